@@ -11,6 +11,6 @@ namespace lumera {
 // with draw(colourCount) + 1: codes 1..colourCount, all 1 when the count is
 // 0. Counts a map may set (negative, above 9) give other codes, never
 // undefined behaviour. The guard ring is not touched.
-void DealBoard(Board& board, std::int32_t colourCount, Random& random);
+void dealBoard(Board& board, std::int32_t colourCount, Random& random);
 
 } // namespace lumera
