@@ -26,26 +26,43 @@ expect() { # expect WHAT COMMAND...
 
 # --- Two builds at different paths ------------------------------------------
 # Both builds work from copies of these sources that scripts/package makes,
-# at paths of different lengths.
+# at paths of different lengths. Their packages, the game's and its debug
+# symbols', must have the same bytes.
 deb="$("$root/scripts/package" "$work/first" | tail -n 1)"
 second="$("$root/scripts/package" "$work/a/much/longer/path/to/the/second" | tail -n 1)"
-if cmp -s "$deb" "$second"; then
-  echo "ok      two builds at different paths give the same bytes"
-else
-  echo "FAILED  two builds at different paths give the same bytes; members that differ:"
-  diff <(dpkg-deb -c "$deb") <(dpkg-deb -c "$second") || true
-  diff <(dpkg-deb -I "$deb" md5sums) <(dpkg-deb -I "$second" md5sums) || true
-  failures=$((failures + 1))
-fi
+sameBytes() { # sameBytes WHAT FIRST_DEB SECOND_DEB
+  if cmp -s "$2" "$3"; then
+    echo "ok      $1: two builds at different paths give the same bytes"
+  else
+    echo "FAILED  $1: two builds at different paths give the same bytes; members that differ:"
+    diff <(dpkg-deb -c "$2") <(dpkg-deb -c "$3") || true
+    diff <(dpkg-deb -I "$2" md5sums) <(dpkg-deb -I "$3" md5sums) || true
+    failures=$((failures + 1))
+  fi
+}
+sameBytes "the game's package" "$deb" "$second"
+debugPackage() { echo "$(dirname "$1")/$(basename "$1" | sed 's/^lumera_/lumera-dbgsym_/')"; }
+expect "the debug symbols come in a package of their own" test -f "$(debugPackage "$deb")"
+sameBytes "the debug package" "$(debugPackage "$deb")" "$(debugPackage "$second")"
+# Two builds agreeing once does not show that they always agree. GCC's
+# precompiled headers made builds differ now and then (they carry addresses
+# of the compiler's run into the debug information), so the package build
+# must make none.
+noPrecompiledHeaders() { # the build trees are there, and hold no precompiled header
+  test -n "$(find "$work/first" -name CMakeCache.txt -print -quit)" &&
+    test -z "$(find "$work/first" "$work/a" \( -name '*.gch' -o -name 'cmake_pch*' \) -print -quit)"
+}
+expect "the package build makes no precompiled header" noPrecompiledHeaders
 expect "the .deb is named for its version" test "$(basename "$deb")" = "lumera_$(dpkg-deb -f "$deb" Version)_amd64.deb"
 
 # --- Control fields and files -----------------------------------------------
 field() { dpkg-deb -f "$deb" "$1"; }
 expect "package name" test "$(field Package)" = lumera
 expect "section" test "$(field Section)" = games
+# Debian 13 renamed some libraries for its 64-bit time (libqt6core6t64).
 for dependency in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fontconfig \
     fonts-dejavu-core fonts-liberation2 fonts-urw-base35 fonts-comfortaa; do
-  expect "depends on $dependency" grep -qxF "$dependency" <<<"$(field Depends | tr ',' '\n' | awk '{print $1}')"
+  expect "depends on $dependency" grep -qxF -e "$dependency" -e "${dependency}t64" <<<"$(field Depends | tr ',' '\n' | awk '{print $1}')"
 done
 listing="$(dpkg-deb -c "$deb")"
 files="$(awk '{print $6}' <<<"$listing")"
@@ -73,8 +90,11 @@ expect "the copyright file names the Expat licence" grep -qx 'License: Expat' "$
 lintian --display-info --pedantic "$deb" >"$work/lintian.txt" 2>&1 || true
 sed 's/^/        lintian: /' "$work/lintian.txt"
 expect "lintian finds no error and no warning" test -z "$(grep -E '^[EW]: ' "$work/lintian.txt" || true)"
-expect "appstreamcli validates the metadata" \
-  appstreamcli validate --no-net "$installed/usr/share/metainfo/$id.metainfo.xml"
+appstreamcli validate --no-net --pedantic "$installed/usr/share/metainfo/$id.metainfo.xml" >"$work/appstream.txt" 2>&1 &&
+  echo 0 >"$work/appstream.status" || echo $? >"$work/appstream.status"
+sed 's/^/        appstreamcli: /' "$work/appstream.txt"
+expect "appstreamcli validates the metadata and has nothing to say, not even pedantically" \
+  test "$(cat "$work/appstream.status")" = 0 -a -z "$(grep -E '^[EWIP]: ' "$work/appstream.txt" || true)"
 expect "the metadata's release is the package's" grep -q "<release version=\"$(field Version)\"" \
   "$installed/usr/share/metainfo/$id.metainfo.xml"
 expect "desktop-file-validate passes the menu entry" desktop-file-validate "$installed/usr/share/applications/$id.desktop"
