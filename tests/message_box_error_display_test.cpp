@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 #include "message_box_error_display.h"
@@ -16,7 +17,7 @@ namespace {
 // Shows `text` through the real display and lets `look` see the open box.
 // Should the box not close, a fallback closes it and fails the test, so
 // this can never hang.
-void showAndLook(const std::string& text, const std::function<void(QMessageBox&)>& look)
+void showAndLook(const std::string& text, const std::function<void(QMessageBox&)>& look, QWidget* owner = nullptr)
 {
     bool looked = false;
     QTimer::singleShot(200, [&] {
@@ -34,6 +35,7 @@ void showAndLook(const std::string& text, const std::function<void(QMessageBox&)
     });
     fallback.start(10'000);
     MessageBoxErrorDisplay display;
+    display.setOwner(owner);
     display.show(text);
     EXPECT_TRUE(looked);
 }
@@ -65,6 +67,26 @@ TEST(MessageBoxErrorDisplay, ShowsAModalStopBoxWhileTimersTick)
     // No event is delivered before the box's own loop runs, so every tick
     // counted here came while the box was open.
     EXPECT_GE(ticksWhenSeen, 1);
+}
+
+// Once the game's window is shown, its boxes belong to it: the window
+// system then keeps a box above the game, and on Wayland makes it the
+// game's child instead of a window of its own.
+TEST(MessageBoxErrorDisplay, ABoxOfAShownWindowIsItsModalChild)
+{
+    QWidget game;
+    game.show();
+    QWidget* parent = nullptr;
+    QWindow* transientParent = nullptr;
+    bool modal = false;
+    showAndLook("Invalid ImageList Index.", [&](QMessageBox& box) {
+        parent = box.parentWidget();
+        transientParent = box.windowHandle() == nullptr ? nullptr : box.windowHandle()->transientParent();
+        modal = box.isModal();
+    }, &game);
+    EXPECT_EQ(parent, &game);
+    EXPECT_EQ(transientParent, game.windowHandle());
+    EXPECT_TRUE(modal);
 }
 
 class MarkupInMessages : public ::testing::TestWithParam<std::string> {};

@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "toolkit_options.h"
+
 namespace lumera {
 namespace {
 
@@ -35,12 +37,19 @@ CommandLineAnswer readCommandLine(const QStringList& arguments)
     parser.addOption(help);
     parser.addOption(version);
 
+    // "-style" is one word, as Qt reads it, not the letters s, t, y, l, e.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+
     CommandLineAnswer answer;
-    QString refusal;
-    if (!parser.parse(arguments))
+    const ToolkitOptionsRemoved gameArguments = withoutToolkitOptions(arguments);
+    QString refusal = gameArguments.refusal;
+    if (!refusal.isEmpty()) {
+        // A toolkit option without its value; the game's options are not read.
+    } else if (!parser.parse(gameArguments.arguments)) {
         refusal = parser.errorText();
-    else if (!parser.positionalArguments().isEmpty())
+    } else if (!parser.positionalArguments().isEmpty()) {
         refusal = QStringLiteral("Unexpected argument '%1': the game takes no arguments.").arg(parser.positionalArguments().first());
+    }
 
     if (!refusal.isEmpty()) {
         // One line, whatever the refused argument holds.

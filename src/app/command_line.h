@@ -6,7 +6,9 @@
 namespace lumera {
 
 // What the command line asks of the program. The game takes no arguments:
-// --help and --version answer and end it; anything else is refused.
+// --help and --version answer and end it, the toolkit's own options
+// (-style, -platform, ...) are left to the toolkit, and anything else is
+// refused.
 struct CommandLineAnswer {
     bool startGame = false;
     int exitCode = 0;   // when the game does not start

@@ -3,6 +3,7 @@
 
 #include "app_title.h"
 #include "command_line.h"
+#include "game_icon.h"
 #include "main_window.h"
 #include "message_box_error_display.h"
 
@@ -29,8 +30,13 @@ int main(int argc, char* argv[])
     if (const int exitCode = answerCommandLine(argc, argv); exitCode >= 0) return exitCode;
 
     QApplication application(argc, argv);
-    QApplication::setApplicationName(lumera::applicationTitle());
+    // How the desktop knows the game: the application name is the X11 window
+    // class (the menu entry's StartupWMClass), the desktop file name the
+    // Wayland app id, and the icon is every window's, the error box's too.
+    QApplication::setApplicationName(QStringLiteral("lumera"));
     QApplication::setApplicationDisplayName(lumera::applicationTitle());
+    QGuiApplication::setDesktopFileName(QStringLiteral(LUMERA_APP_ID));
+    QApplication::setWindowIcon(lumera::windowIcon32());
 
     // The launcher starts the game in the player's folder of the game's files.
     lumera::GameCore core{lumera::GameFiles{}};
@@ -38,5 +44,8 @@ int main(int argc, char* argv[])
     lumera::MainWindow window(core, errors);
     window.start();
     window.show();
+    // A box of a failing start came before the window, on its own; from now
+    // on every box belongs to the game's window.
+    errors.setOwner(&window);
     return QApplication::exec();
 }

@@ -132,6 +132,9 @@ expect "--version answers on standard output and exits 0" \
 run --help
 expect "--help answers on standard output and exits 0" \
   test "$(cat "$work/status")" = 0 -a "$(head -n 1 "$work/out")" = "Usage: lumera [options]" -a ! -s "$work/err"
+run -style fusion -reverse --version
+expect "the toolkit's own options are left to it" \
+  test "$(cat "$work/status")" = 0 -a "$(cat "$work/out")" = "lumera $(field Version)" -a ! -s "$work/err"
 run --fullscreen
 expect "an unknown option is refused in one line and the usage, with status 2" \
   test "$(cat "$work/status")" = 2 -a ! -s "$work/out" -a "$(head -n 1 "$work/err")" = "lumera: Unknown option 'fullscreen'." \

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """The game as a player meets it: the real window on a real (virtual) X
 display with a window manager. Starts the built game in a fixture folder,
+checks that its window class is the menu entry's StartupWMClass,
 reads the board off screenshots, deals an easy board from the menu, clicks a
 group, waits for it to settle, switches the grid off from the menu, closes
 the window through the window manager and checks the data.ini it wrote.
 
-Run under xvfb-run:  xvfb-run -a -s '-screen 0 1024x768x24' real_window_test.py GAME
+Run under xvfb-run:  xvfb-run -a -s '-screen 0 1024x768x24' real_window_test.py GAME DESKTOP_ENTRY
 """
 import os
 import shutil
@@ -132,8 +133,17 @@ def key(*keys):
     run("xdotool", "key", "--delay", "100", *keys)
 
 
+def startup_wm_class(desktop_entry):
+    with open(desktop_entry, encoding="utf-8") as entry:
+        for line in entry:
+            if line.startswith("StartupWMClass="):
+                return line.strip().split("=", 1)[1]
+    return None
+
+
 def main():
     game = os.path.abspath(sys.argv[1])
+    desktop_entry = sys.argv[2]
     folder = make_folder()
     manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     until(lambda: subprocess.run(["wmctrl", "-m"], capture_output=True).returncode == 0)
@@ -148,6 +158,10 @@ def main():
 
     try:
         window = run("timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Лумера$").split()[0]
+        # "WM_CLASS(STRING) = "lumera", "lumera"": the instance, then the class.
+        window_class = run("xprop", "-id", window, "WM_CLASS").split("=", 1)[-1].replace('"', "").split(",")
+        check([part.strip() for part in window_class] == ["lumera", startup_wm_class(desktop_entry)],
+              "the window's class is the menu entry's StartupWMClass")
         origin = until(lambda: find_board(*screenshot()))
         if origin is None:
             check(False, "the board appears on the screen")
