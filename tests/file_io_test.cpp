@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdint>
+#include <cstring>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <optional>
 #include <utility>
@@ -11,7 +15,6 @@
 #include "file_io.h"
 #include "temp_folder.h"
 #include "working_folder.h"
-#include "working_folder.h"
 
 namespace lumera {
 namespace {
@@ -19,6 +22,9 @@ namespace {
 using testing::TempFolder;
 
 using testing::errorOf;
+
+constexpr const char* kAccessList = "system.posix_acl_access";
+constexpr const char* kDefaultAccessList = "system.posix_acl_default";
 
 std::size_t filesIn(const std::filesystem::path& folder)
 {
@@ -105,15 +111,51 @@ TEST(ReplaceFile, CreatesAMissingFile)
     EXPECT_EQ(testing::readBytes(folder / "data.ini"), "0\r\n");
 }
 
-TEST(ReplaceFile, WritesThroughASymbolicLink)
+// A data.ini that is a symbolic link is written through: the file it names
+// gets the bytes, made if it is missing, as opening the name for writing
+// makes it, and the link stays.
+struct LinkedSave {
+    const char* name;
+    void (*prepare)(const TempFolder&); // makes data.ini a link
+    const char* target;                  // where the bytes must land
+};
+
+void PrintTo(const LinkedSave& c, std::ostream* os) { *os << c.name; }
+
+class ReplaceFileThroughLinks : public ::testing::TestWithParam<LinkedSave> {};
+
+TEST_P(ReplaceFileThroughLinks, WritesTheFileTheLinkNamesAndKeepsTheLink)
 {
     const TempFolder folder;
-    const auto real = folder.write("real.ini", "old");
-    std::filesystem::create_symlink(real, folder / "data.ini");
-    replaceFile(folder / "data.ini", "new");
+    GetParam().prepare(folder);
+    EXPECT_EQ(errorOf([&] { replaceFile(folder / "data.ini", "new"); }), "(no error)");
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "data.ini"));
-    EXPECT_EQ(testing::readBytes(real), "new");
+    EXPECT_EQ(testing::readBytes(folder / GetParam().target), "new");
+    EXPECT_EQ(testing::readBytes(folder / "data.ini"), "new");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReplaceFileThroughLinks,
+    ::testing::Values(
+        LinkedSave{"ToAFile",
+                   [](const TempFolder& f) { std::filesystem::create_symlink(f.write("real.ini", "old"), f / "data.ini"); },
+                   "real.ini"},
+        LinkedSave{"ToAMissingFile",
+                   [](const TempFolder& f) { std::filesystem::create_symlink(f / "missing.ini", f / "data.ini"); },
+                   "missing.ini"},
+        LinkedSave{"RelativeIntoAnotherFolder",
+                   [](const TempFolder& f) {
+                       std::filesystem::create_directory(f / "saves");
+                       std::filesystem::create_symlink("saves/data.ini", f / "data.ini");
+                   },
+                   "saves/data.ini"},
+        LinkedSave{"ToALinkToAMissingFile",
+                   [](const TempFolder& f) {
+                       std::filesystem::create_symlink("middle.ini", f / "data.ini");
+                       std::filesystem::create_symlink(f / "end.ini", f / "middle.ini");
+                   },
+                   "end.ini"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct RefusedSave {
     const char* name;
@@ -131,7 +173,8 @@ TEST_P(ReplaceFileRefused, FailsWithCannotCreateAndChangesNothing)
     const TempFolder folder;
     GetParam().prepare(folder);
     const auto target = folder / GetParam().target;
-    const bool existed = std::filesystem::exists(target);
+    std::error_code unreadable; // a loop of links
+    const bool existed = std::filesystem::exists(target, unreadable);
     const std::string before = existed && !std::filesystem::is_directory(target) ? testing::readBytes(target) : "";
     const std::size_t files = filesIn(folder.path());
 
@@ -154,7 +197,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedSave{"MissingFolder", [](const TempFolder&) {}, "gone/data.ini", "No such file or directory"},
         RefusedSave{"FolderInTheWay",
                     [](const TempFolder& f) { std::filesystem::create_directory(f / "data.ini"); }, "data.ini",
-                    "Is a directory"}),
+                    "Is a directory"},
+        RefusedSave{"LinkIntoAMissingFolder",
+                    [](const TempFolder& f) { std::filesystem::create_symlink("gone/data.ini", f / "data.ini"); },
+                    "data.ini", "No such file or directory"},
+        RefusedSave{"LinksInALoop",
+                    [](const TempFolder& f) {
+                        std::filesystem::create_symlink("other.ini", f / "data.ini");
+                        std::filesystem::create_symlink("data.ini", f / "other.ini");
+                    },
+                    "data.ini", "Too many levels of symbolic links"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ReplaceFile, AWriteThatFailsHalfWayLeavesTheOldFileWhole)
@@ -211,20 +263,64 @@ struct FileIdentity {
     gid_t group;
     mode_t mode;
     nlink_t links;
+    std::string accessList; // the POSIX access list's bytes, empty for none
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
+
+std::string accessListOf(const std::filesystem::path& file)
+{
+    std::string bytes(1024, '\0');
+    const ssize_t size = ::getxattr(file.c_str(), kAccessList, bytes.data(), bytes.size());
+    bytes.resize(size < 0 ? 0 : static_cast<std::size_t>(size));
+    return bytes;
+}
 
 FileIdentity identityOf(const std::filesystem::path& file)
 {
     struct stat status {};
     EXPECT_EQ(::stat(file.c_str(), &status), 0) << file;
-    return {status.st_ino, status.st_uid, status.st_gid, status.st_mode, status.st_nlink};
+    return {status.st_ino, status.st_uid, status.st_gid, status.st_mode, status.st_nlink, accessListOf(file)};
 }
 
 void PrintTo(const FileIdentity& f, std::ostream* os)
 {
     *os << "inode " << f.inode << ", owner " << f.owner << ":" << f.group << ", mode " << std::oct << f.mode << std::dec
-        << ", links " << f.links;
+        << ", links " << f.links << ", access list of " << f.accessList.size() << " bytes";
+}
+
+// A POSIX access list as the kernel stores it: the owner may read and
+// write, the user nobody and the group read, others nothing.
+std::string readableByNobody()
+{
+    std::string bytes;
+    const auto put = [&](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    const auto entry = [&](std::uint16_t tag, std::uint16_t permissions, std::uint32_t id) {
+        put(tag, 2);
+        put(permissions, 2);
+        put(id, 4);
+    };
+    constexpr std::uint32_t kNoId = 0xFFFFFFFF;
+    put(2, 4); // the format's version
+    entry(0x01, 6, kNoId);   // the owner
+    entry(0x02, 4, kNobody); // the user nobody
+    entry(0x04, 4, kNoId);   // the group
+    entry(0x10, 4, kNoId);   // the mask
+    entry(0x20, 0, kNoId);   // others
+    return bytes;
+}
+
+// Gives the file or folder the list as its own (access) or as the one new
+// files in it take (default); skips the test where the file system has no
+// access lists.
+void setAccessList(const std::filesystem::path& path, const char* which)
+{
+    const std::string list = readableByNobody();
+    if (::setxattr(path.c_str(), which, list.data(), list.size(), 0) != 0) {
+        if (errno == ENOTSUP) GTEST_SKIP() << "the file system here has no access lists";
+        FAIL() << "setxattr " << which << ": " << std::strerror(errno);
+    }
 }
 
 // A save changes the content and nothing else about the player's file: not
@@ -251,6 +347,7 @@ TEST_P(ReplaceFileKeeps, TheFilesOwnerModeAndLinks)
     const auto file = folder / "data.ini";
     temp.write("player/data.ini", "1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n2\r\n");
     row.prepare(folder, file);
+    if (::testing::Test::IsSkipped() || ::testing::Test::HasFatalFailure()) return;
     const FileIdentity before = identityOf(file);
     {
         std::optional<AsUnprivilegedUser> user;
@@ -279,6 +376,15 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const std::filesystem::path& folder, const std::filesystem::path& file) {
                      std::filesystem::permissions(file, std::filesystem::perms(0666));
                      std::filesystem::permissions(folder, std::filesystem::perms(0555));
+                 }},
+        KeptSave{"FolderWithADefaultAccessList", false, false, false,
+                 [](const std::filesystem::path& folder, const std::filesystem::path& file) {
+                     std::filesystem::permissions(file, std::filesystem::perms(0600));
+                     setAccessList(folder, kDefaultAccessList);
+                 }},
+        KeptSave{"FileWithAnAccessList", false, false, true,
+                 [](const std::filesystem::path&, const std::filesystem::path& file) {
+                     setAccessList(file, kAccessList);
                  }},
         KeptSave{"HardLink", false, false, true,
                  [](const std::filesystem::path& folder, const std::filesystem::path& file) {

@@ -50,15 +50,28 @@ bool writeAll(int fd, std::string_view bytes)
     return true;
 }
 
-// Where the bytes really go: through a symbolic link to the file it names.
+std::filesystem::path folderOf(const std::filesystem::path& file)
+{
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+// As many links as the kernel follows in one name before it gives up.
+constexpr int kMostLinksFollowed = 40;
+
+// Where the bytes really go: through a symbolic link, or a chain of them, to
+// the file it names, which need not exist yet; opening the name for writing
+// would create it there too. The link itself stays.
 std::filesystem::path resolvedTarget(const std::filesystem::path& name)
 {
-    std::error_code error;
-    if (std::filesystem::is_symlink(name, error)) {
-        const auto target = std::filesystem::canonical(name, error);
-        if (!error) return target;
+    std::filesystem::path at = name;
+    for (int followed = 0; followed < kMostLinksFollowed; ++followed) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(at, error)) return at;
+        const std::filesystem::path next = std::filesystem::read_symlink(at, error);
+        if (error) return at;
+        at = next.is_absolute() ? next : folderOf(at) / next;
     }
-    return name;
+    throw cannotCreateFile(name, ELOOP);
 }
 
 } // namespace
@@ -162,11 +175,6 @@ WholeFile readWholeFile(const std::filesystem::path& name, std::size_t limit)
 
 namespace {
 
-std::filesystem::path folderOf(const std::filesystem::path& file)
-{
-    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-}
-
 // A name beside `target` for a new file: "." + its name + a random suffix.
 std::string temporaryNameBeside(const std::filesystem::path& target)
 {
@@ -205,10 +213,14 @@ FileDescriptor createTemporary(const std::filesystem::path& target, std::string&
     return FileDescriptor(-1);
 }
 
-// Gives the new file the old one's owner, group and mode; false where it
-// cannot (only root may give a file away).
+// Gives the new file the old one's owner, group and mode, and no access
+// list: the old file had none (it would have been written in place), and
+// one that the folder's default list gave the new file would let in users
+// the player never allowed. False where it cannot (only root may give a
+// file away).
 bool takeOverOwnerAndMode(int file, const struct stat& old)
 {
+    if (::fremovexattr(file, "system.posix_acl_access") != 0 && errno != ENODATA && errno != ENOTSUP) return false;
     struct stat now {};
     if (::fstat(file, &now) != 0) return false;
     if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && ::fchown(file, old.st_uid, old.st_gid) != 0) return false;

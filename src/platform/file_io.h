@@ -46,9 +46,11 @@ void readFileInPieces(const std::filesystem::path& name, const std::function<boo
 // bytes go to a new file in the same folder that is then renamed over the
 // old one, so a write that fails half way (a full disk) leaves the old file
 // whole: the folder takes a new file, the file has one link and no access
-// list, and the new file can get its owner, group and mode. Otherwise the
-// file is written in place. Either way the file keeps its owner, group,
-// mode and links. A file that is read-only (no write permission at all,
+// list, and the new file can get its owner, group and mode (and no access
+// list that the folder's default one would give it). Otherwise the file is
+// written in place. Either way the file keeps its owner, group, mode, access
+// list and links. A symbolic link is written through, to the file it names,
+// which is made if it is missing; the link stays. A file that is read-only (no write permission at all,
 // even for root) or that cannot be opened for writing fails with "Cannot
 // create file ..."; a failed write with "Stream write error".
 void replaceFile(const std::filesystem::path& name, std::string_view bytes);
