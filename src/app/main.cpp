@@ -6,6 +6,7 @@
 #include "game_icon.h"
 #include "main_window.h"
 #include "message_box_error_display.h"
+#include "session_end.h"
 
 namespace {
 
@@ -42,10 +43,14 @@ int main(int argc, char* argv[])
     lumera::GameCore core{lumera::GameFiles{}};
     lumera::MessageBoxErrorDisplay errors;
     lumera::MainWindow window(core, errors);
+    // The settings are saved as a close saves them when the session ends
+    // under the game: a signal, a logout, the display gone.
+    const lumera::SessionEnd sessionEnd([&core] { core.saveSettings(); });
     window.start();
     window.show();
     // A box of a failing start came before the window, on its own; from now
     // on every box belongs to the game's window.
     errors.setOwner(&window);
+    if (sessionEnd.ended()) return sessionEnd.endStatus();
     return QApplication::exec();
 }

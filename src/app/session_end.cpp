@@ -1,0 +1,108 @@
+#include "session_end.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <fcntl.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace lumera {
+namespace {
+
+constexpr std::array kEndingSignals{SIGTERM, SIGHUP, SIGINT};
+
+// The handler may only write a byte; the event loop reads it.
+int signalPipe[2] = {-1, -1};
+
+// What the exit hook saves while the event loop runs; empty once it ended.
+std::function<void()>* saveAtExit = nullptr;
+bool exitHookRegistered = false;
+
+extern "C" void noteSignal(int signalNumber)
+{
+    const int saved = errno;
+    const unsigned char byte = static_cast<unsigned char>(signalNumber);
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+// The toolkit calls exit() when the X server goes away; what runs then is
+// what it leaves us.
+extern "C" void saveOnExit()
+{
+    if (saveAtExit != nullptr) saveQuietly(*saveAtExit);
+}
+
+void handle(int signalNumber, void (*handler)(int))
+{
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(signalNumber, &action, nullptr);
+}
+
+} // namespace
+
+bool saveQuietly(const std::function<void()>& save)
+{
+    try {
+        save();
+        return true;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "lumera: the settings were not saved: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "lumera: the settings were not saved\n");
+    }
+    return false;
+}
+
+SessionEnd::SessionEnd(std::function<void()> save)
+{
+    if (saveAtExit != nullptr) throw std::logic_error("one SessionEnd at a time");
+    saveAtExit = new std::function<void()>(std::move(save));
+    if (!exitHookRegistered) exitHookRegistered = std::atexit(saveOnExit) == 0;
+
+    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
+        signals_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
+        connect(signals_, &QSocketNotifier::activated, this, &SessionEnd::endOnSignal);
+        for (int signalNumber : kEndingSignals) handle(signalNumber, noteSignal);
+    }
+    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(application, &QGuiApplication::commitDataRequest, this,
+                [](QSessionManager&) { saveQuietly(*saveAtExit); });
+    }
+}
+
+SessionEnd::~SessionEnd()
+{
+    if (signals_ != nullptr) {
+        for (int signalNumber : kEndingSignals) handle(signalNumber, SIG_DFL);
+        delete signals_;
+        ::close(signalPipe[0]);
+        ::close(signalPipe[1]);
+        signalPipe[0] = signalPipe[1] = -1;
+    }
+    delete saveAtExit;
+    saveAtExit = nullptr;
+}
+
+void SessionEnd::endOnSignal()
+{
+    unsigned char signalNumber = 0;
+    if (::read(signalPipe[0], &signalNumber, 1) != 1) return;
+    if (ended()) return;
+    saveQuietly(*saveAtExit);
+    endStatus_ = 128 + signalNumber;
+    QCoreApplication::exit(endStatus_);
+}
+
+} // namespace lumera

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QSocketNotifier;
+
+namespace lumera {
+
+// Saves what a close saves when the session ends under the game instead of
+// through its window: on SIGTERM (a session manager's or systemd's logout),
+// SIGHUP and SIGINT, which then end the game with status 128 + the signal;
+// at the session manager's request to save; and when the toolkit exits the
+// process because the display connection is lost. No box can be shown then,
+// so a failure to save goes to standard error. One at a time: a second
+// object is refused.
+class SessionEnd : public QObject {
+public:
+    explicit SessionEnd(std::function<void()> save);
+    ~SessionEnd() override;
+    SessionEnd(const SessionEnd&) = delete;
+    SessionEnd& operator=(const SessionEnd&) = delete;
+
+    // Whether a signal ended the session (perhaps in a box's loop, before
+    // the game's own loop ran), and the status the game then ends with.
+    bool ended() const { return endStatus_ != 0; }
+    int endStatus() const { return endStatus_; }
+
+private:
+    void endOnSignal();
+
+    QSocketNotifier* signals_ = nullptr;
+    int endStatus_ = 0;
+};
+
+// Runs `save`, writing what it throws to standard error. True when it saved.
+bool saveQuietly(const std::function<void()>& save);
+
+} // namespace lumera

@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""A session that ends under the game loses none of the player's options.
+For each way a session ends (SIGTERM as a session manager or systemd sends
+it at logout, SIGHUP, SIGINT, and the X server going away) the built game is
+started on a virtual X display of its own, the grid is switched off from the
+menu, the session is ended, and data.ini must hold what a close writes; a
+data.ini that cannot be written is reported on standard error instead.
+
+Run:  session_end_test.py GAME
+"""
+import os
+import signal
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from real_window_test import find_board, key, make_folder, menu_open, run, screenshot, until  # noqa: E402
+
+GRID_OFF = b"1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n"
+
+
+def free_display():
+    for number in range(90, 190):
+        if not os.path.exists("/tmp/.X11-unix/X%d" % number) and not os.path.exists("/tmp/.X%d-lock" % number):
+            return ":%d" % number
+    raise RuntimeError("no free X display number")
+
+
+def end_a_session(game, how, check, read_only=False):
+    folder = make_folder()
+    if read_only:
+        os.chmod(os.path.join(folder, "data.ini"), 0o444)
+    display = free_display()
+    server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.environ["DISPLAY"] = display
+    player = None
+    try:
+        if not until(lambda: subprocess.run(["xdotool", "getmouselocation"], capture_output=True).returncode == 0):
+            check(False, "%s: the X server starts" % how)
+            return
+        player = subprocess.Popen([game], cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        window = run("timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Лумера$").split()[0]
+        origin = until(lambda: find_board(*screenshot()))
+        if origin is None:
+            check(False, "%s: the board appears" % how)
+            return
+        geometry = dict(line.split("=") for line in run("xdotool", "getwindowgeometry", "--shell", window).split())
+        run("xdotool", "mousemove", str(int(geometry["X"]) + 12), str(origin[1] - 10), "click", "1")
+        until(lambda: menu_open(origin))
+        key("Right", "Return")  # Опции opens on its first item, Отключить cетку
+        until(lambda: not menu_open(origin))
+
+        if how == "the X server goes away":
+            server.terminate()
+            expected_status = 1  # the toolkit's own exit
+        else:
+            player.send_signal(getattr(signal, how))
+            expected_status = 128 + getattr(signal, how)
+        try:
+            player.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            check(False, "%s: the game ends" % how)
+            return
+        stderr = player.stderr.read().decode(errors="replace")
+        check(player.returncode == expected_status,
+              "%s: the game ends with status %d (it ended with %d)" % (how, expected_status, player.returncode))
+        with open(os.path.join(folder, "data.ini"), "rb") as saved:
+            held = saved.read()
+        if read_only:
+            # No box can be shown at a session's end: the failure goes to standard error.
+            check(held == b"0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n", "%s: a read-only data.ini stays as it was" % how)
+            check("lumera: the settings were not saved: Cannot create file" in stderr,
+                  "%s: the failure to save is reported on standard error" % how)
+            return
+        check(held == GRID_OFF, "%s: data.ini holds the grid switched off (it holds %r)" % (how, held))
+        check("not saved" not in stderr, "%s: nothing was reported on standard error" % how)
+    finally:
+        if player is not None and player.poll() is None:
+            player.kill()
+        server.kill()
+        server.wait()
+        subprocess.run(["rm", "-rf", folder])
+
+
+def main():
+    game = os.path.abspath(sys.argv[1])
+    failures = []
+
+    def check(condition, what):
+        print(("ok      " if condition else "FAILED  ") + what)
+        if not condition:
+            failures.append(what)
+
+    for how in ("SIGTERM", "SIGHUP", "SIGINT", "the X server goes away"):
+        end_a_session(game, how, check)
+    end_a_session(game, "SIGTERM", check, read_only=True)
+    print("%d failed" % len(failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
