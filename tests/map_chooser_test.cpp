@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 
 #include "window_on_folder.h"
@@ -78,6 +79,46 @@ TEST_F(MapChooserTest, AMapIsTheBoardTransposedInPreviewAndLoad)
     EXPECT_EQ(w.game().score, 0);
     EXPECT_FALSE(w->panelShown());
     EXPECT_TRUE(w.game().board.guardRingIsClear());
+}
+
+// Return or Space on a list item does what a press on it does; Tab then
+// reaches the preview, and a press key there loads the map.
+TEST_F(MapChooserTest, TheKeyboardPreviewsAndLoadsAMap)
+{
+    folder.write("map/First.txt", mapFromRows("4", {"1"}));
+    folder.write("map/Second .txt", mapFromRows("5", {"2"}));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window()));
+    MapListBox& list = w->mapList();
+    ASSERT_EQ(list.count(), 2);
+    list.setFocus();
+
+    QTest::keyClick(&list, Qt::Key_Home);
+    QTest::keyClick(&list, Qt::Key_Down);
+    QTest::keyClick(&list, Qt::Key_Return);
+    EXPECT_EQ(list.selectedIndex(), 1);
+    EXPECT_EQ(square(0, 0), kYellow);
+    EXPECT_TRUE(w->labelShown());
+    QTest::keyClick(&list, Qt::Key_Up);
+    QTest::keyClick(&list, Qt::Key_Space);
+    EXPECT_EQ(list.selectedIndex(), 0);
+    EXPECT_EQ(square(0, 0), kRed);
+
+    QTest::keyClick(&list, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &w->mapPreview());
+    QTest::keyClick(&w->mapPreview(), Qt::Key_Space);
+    EXPECT_TRUE(w.errors().empty());
+    EXPECT_EQ(w.game().board.at(0, 0), 1);
+    EXPECT_EQ(w.game().colourCount, 4);
+    EXPECT_FALSE(w->panelShown());
+}
+
+// A press on the preview leaves the keyboard where it was, so the mouse
+// sees no focus frame.
+TEST_F(MapChooserTest, APressOnThePreviewGivesItNoFocus)
+{
+    pressPreview();
+    EXPECT_FALSE(w->mapPreview().hasFocus());
 }
 
 TEST_F(MapChooserTest, ALetterStopsTheLoadAndThePreviewWhereItStands)

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
 #include <set>
 #include <string>
 #include <vector>
@@ -270,6 +276,77 @@ TEST_F(WindowMenuTest, TheWholeMenuTree)
     };
     EXPECT_EQ(rows, expected);
 }
+
+// A style (or a desktop theme behind it) that leaves Alt alone.
+class AltKeyIgnored : public QProxyStyle {
+public:
+    explicit AltKeyIgnored(QStyle* base) : QProxyStyle(base) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_MenuBar_AltKeyNavigation) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// Every style this machine has, and one that ignores Alt.
+std::vector<QString> stylesToTry()
+{
+    std::vector<QString> styles;
+    for (const QString& name : QStyleFactory::keys()) styles.push_back(name);
+    styles.push_back(QStringLiteral("AltKeyIgnored"));
+    return styles;
+}
+
+// F10 and a press of Alt alone reach the menus under every style, whatever
+// that style does with them by itself.
+class MenuKeys : public ::testing::TestWithParam<QString> {
+protected:
+    MenuKeys() : previousStyle_(QApplication::style()->name())
+    {
+        if (GetParam() == QStringLiteral("AltKeyIgnored"))
+            QApplication::setStyle(new AltKeyIgnored(QStyleFactory::create(QStringLiteral("Fusion"))));
+        else
+            QApplication::setStyle(GetParam());
+    }
+    ~MenuKeys() override { QApplication::setStyle(previousStyle_); }
+
+    // The game's window, shown and active, as a player's is.
+    void showActive(WindowOnFolder& w)
+    {
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window()));
+    }
+
+private:
+    QString previousStyle_;
+};
+
+TEST_P(MenuKeys, F10OpensTheFirstMenu)
+{
+    GameFolder folder;
+    WindowOnFolder w(folder);
+    showActive(w);
+    QTest::keyClick(&w.window(), Qt::Key_F10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == w->menu().fileMenu; }, 2000));
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+}
+
+TEST_P(MenuKeys, AltAloneMovesTheKeyboardIntoTheBarAndDownOpensTheMenu)
+{
+    GameFolder folder;
+    WindowOnFolder w(folder);
+    showActive(w);
+    QTest::keyClick(&w.window(), Qt::Key_Alt);
+    EXPECT_EQ(w->menuBar()->activeAction(), w->menu().fileMenu->menuAction());
+    QTest::keyClick(w->menuBar(), Qt::Key_Down);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == w->menu().fileMenu; }, 2000));
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, MenuKeys, ::testing::ValuesIn(stylesToTry()),
+                         [](const auto& row) { return row.param.toStdString(); });
 
 } // namespace
 } // namespace lumera

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QtMath>
 
 #include "cp1251.h"
@@ -18,9 +20,15 @@ void Panel::mousePressEvent(QMouseEvent* event) { event->accept(); }
 void Panel::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 void Panel::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
+bool isPressKey(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter || event.key() == Qt::Key_Space;
+}
+
 PictureView::PictureView(QWidget* parent, PictureComponent& picture) : QWidget(parent), picture_(picture)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void PictureView::paintEvent(QPaintEvent*)
@@ -28,6 +36,22 @@ void PictureView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     if (picture_.hasPicture()) painter.drawImage(0, 0, picture_.bitmap().image());
+    if (hasFocus()) {
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.rect = rect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    }
+}
+
+void PictureView::keyPressEvent(QKeyEvent* event)
+{
+    if (!isPressKey(*event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (onPress_) onPress_(Qt::LeftButton, 0, 0);
 }
 
 void PictureView::mousePressEvent(QMouseEvent* event)
@@ -109,6 +133,19 @@ void MapListBox::mousePressEvent(QMouseEvent* event)
 void MapListBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     mousePressEvent(event);
+}
+
+void MapListBox::keyPressEvent(QKeyEvent* event)
+{
+    if (!isPressKey(*event)) {
+        QListView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const QModelIndex item = currentIndex();
+    if (item.isValid()) setSelectedIndex(item.row());
+    const QPoint at = visualRect(item).topLeft(); // the corner of the list without a current item
+    if (onPress_) onPress_(Qt::LeftButton, at.x(), at.y());
 }
 
 } // namespace lumera

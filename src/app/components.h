@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QAbstractListModel>
 #include <QListView>
 #include <QString>
@@ -31,8 +32,14 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
+// Return, Enter and Space do on a control what a left press on it does.
+bool isPressKey(const QKeyEvent& event);
+
 // A visible picture component: shows its picture unscaled at its top left
-// corner, clipped to its size, and reports presses.
+// corner, clipped to its size, and reports presses. Tab reaches it (a press
+// does not give it the focus, so the mouse sees no change), and a press key
+// on it is a left press at its corner; while it has the focus a focus frame
+// shows where the keyboard is.
 class PictureView : public QWidget {
 public:
     PictureView(QWidget* parent, PictureComponent& picture);
@@ -42,6 +49,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     PictureComponent& picture_;
@@ -67,7 +75,8 @@ private:
 
 // The map list: items in the order added, at most one selected. A left
 // press selects the item under the pointer before the handler runs; other
-// buttons leave the selection alone and still run it.
+// buttons leave the selection alone and still run it. A press key is a left
+// press on the current item (the one the arrows moved to).
 class MapListBox : public QListView {
 public:
     MapListBox(QWidget* parent, const MapNames& names);
@@ -87,6 +96,7 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     MapListModel model_;

@@ -8,6 +8,7 @@
 #include "cp1251.h"
 #include "font_faces.h"
 #include "game_icon.h"
+#include "menu_keys.h"
 #include "window_geometry.h"
 
 namespace lumera {
@@ -51,6 +52,7 @@ MainWindow::MainWindow(GameCore& core, ErrorDisplay& errors) : core_(core), erro
     move(geometry::kDesignPosition.x, geometry::kDesignPosition.y);
 
     menu_.build(menuBar());
+    openMenusFromTheKeyboard(*this, *menuBar());
     clientArea_ = new ClientArea(this);
     setCentralWidget(clientArea_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -109,6 +111,8 @@ void MainWindow::buildComponents()
     mapList_->setFont(pixelFont("Book Antiqua", 11, false, true));
     paint(mapList_, QPalette::Base, kSkyBlue);
     paint(mapList_, QPalette::Text, rgb(255, 0, 0));
+    // The keyboard goes from the list to the preview, as the player does.
+    QWidget::setTabOrder(mapList_, mapPreview_);
 
     historyView_ = new QPlainTextEdit(overlayPanel_);
     historyView_->setGeometry(qRect(geometry::kDesignHistoryView));

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The game as a player meets it: the real window on a real (virtual) X
 display with a window manager. Starts the built game in a fixture folder,
-checks that its window class is the menu entry's StartupWMClass,
-reads the board off screenshots, deals an easy board from the menu, clicks a
+checks that its window class is the menu entry's StartupWMClass, opens the
+menus from the keyboard, reads the board off screenshots, deals an easy board from the menu, clicks a
 group, waits for it to settle, switches the grid off from the menu, closes
 the window through the window manager and checks the data.ini it wrote.
 
@@ -170,6 +170,18 @@ def main():
         check(board is not None, "the first board is code 1 in every cell")
         pixel, _, _ = screenshot()
         check(pixel(origin[0] + 550, origin[1] + 300) == (0, 0, 0), "the status panel is black")
+
+        # The keyboard reaches the menus: F10 opens the first, Alt alone
+        # moves into the bar and Down opens the menu there.
+        run("xdotool", "windowactivate", "--sync", window)
+        key("F10")
+        check(until(lambda: menu_open(origin)), "F10 opens the Файл menu")
+        key("Escape", "Escape")
+        until(lambda: not menu_open(origin))
+        key("Alt_L", "Down")
+        check(until(lambda: menu_open(origin)), "Alt, then Down, opens the Файл menu")
+        key("Escape", "Escape")
+        check(until(lambda: not menu_open(origin)), "Escape closes it")
 
         geometry = dict(line.split("=") for line in run("xdotool", "getwindowgeometry", "--shell", window).split())
         menu_bar = (int(geometry["X"]) + 12, origin[1] - 10)
