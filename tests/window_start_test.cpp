@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <functional>
 #include <new>
@@ -213,6 +216,28 @@ TEST(WindowStart, AHistoryAtItsLimitsIsShownWhole)
         EXPECT_EQ(w->historyView().document()->characterCount(), row.characters);
         EXPECT_EQ(w.core().textures().count(), GameFiles::kTexturesPerSet); // the start-up went on to its end
     }
+}
+
+// The shipped history shows whole in its view, which cannot scroll: the
+// text laid out in the view's own face and width ends above its bottom.
+TEST(WindowStart, TheShippedHistoryFitsItsView)
+{
+    GameFolder folder;
+    std::filesystem::copy_file(std::filesystem::path(LUMERA_GAME_FOLDER) / "history.txt", folder / "history.txt",
+                               std::filesystem::copy_options::overwrite_existing);
+    WindowOnFolder w(folder);
+    ASSERT_TRUE(w.errors().empty());
+    w->show();
+    w->menu().historyCommand->trigger();
+    w->runWindowTick();
+    QPlainTextEdit& view = w->historyView();
+    ASSERT_TRUE(view.isVisible());
+    ASSERT_GT(view.document()->characterCount(), 1000);
+    QTextCursor end(view.document());
+    end.movePosition(QTextCursor::End);
+    const int textBottom = view.cursorRect(end).bottom() + 1;
+    EXPECT_LE(textBottom, view.viewport()->height()) << "the text is " << textBottom << " px tall";
+    EXPECT_EQ(view.verticalScrollBar()->maximum(), 0);
 }
 
 // Whatever error reading the background picture meets, the game's own or the
