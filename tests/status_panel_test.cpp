@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
 #include <set>
+#include <vector>
 
 #include "cp1251.h"
+#include "glyph_cache.h"
+#include "surface.h"
 #include "status_panel.h"
 #include "tick_targets.h"
 
@@ -164,6 +168,34 @@ TEST_F(StatusPanelOutline, IsBlackWhenTheLastCellDrewAnEdgeLine)
     options.gridOff = true;
     tick();
     EXPECT_EQ(frame.pixel(512, 300), kBlack);
+}
+
+// Every character of the panel's texts keeps its own shape at the panel's
+// 7 points, so no word reads as another ("и" drawn as "н" made "Синий" read
+// "Снннй"); so do the digits of the floating messages at the sizes from the
+// panel's up, where a message is large enough to read at all.
+TEST(PanelGlyphs, EveryCharacterHasABitmapOfItsOwn)
+{
+    const auto distinct = [](const std::string& cp1251Text, std::int32_t points) {
+        const auto font = GlyphCache::instance().font(QString::fromUtf8(Surface::kInitialFace.data(),
+                                                                       static_cast<qsizetype>(Surface::kInitialFace.size())),
+                                                      static_cast<int>(pointsToPixels(points)));
+        std::map<std::vector<std::uint8_t>, char> seen;
+        std::string clashes;
+        for (const char c : std::set<char>(cp1251Text.begin(), cp1251Text.end())) {
+            const Glyph& glyph = *font->glyph(static_cast<unsigned char>(c));
+            std::vector<std::uint8_t> shape = glyph.ink;
+            for (int field : {glyph.width, glyph.height, glyph.left, glyph.top}) shape.push_back(static_cast<std::uint8_t>(field));
+            const auto [at, added] = seen.emplace(shape, c);
+            if (!added) clashes += cp1251ToUtf8(std::string{at->second, '=', c, ' '});
+        }
+        return clashes;
+    };
+    std::string panelText = utf8ToCp1251("Очки=0123456789");
+    for (CellCode colour = 1; colour <= kPanelColours; ++colour) panelText += utf8ToCp1251(panelLabel(colour));
+    EXPECT_EQ(distinct(panelText, 7), "");
+    for (std::int32_t points = 7; points <= 40; ++points)
+        EXPECT_EQ(distinct("0123456789!", points), "") << points << " points";
 }
 
 } // namespace

@@ -5,7 +5,7 @@ namespace lumera {
 QString installedFace(const QString& designFace)
 {
     static const std::pair<QString, QString> kStandIns[] = {
-        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")},
         {QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif")},
         {QStringLiteral("Book Antiqua"), QStringLiteral("P052")},
         {QStringLiteral("Comic Sans MS"), QStringLiteral("Comfortaa")},

@@ -7,7 +7,10 @@ namespace lumera {
 
 // The game names four faces of its own desktop; these Debian faces stand in
 // for them, chosen for close widths and for Cyrillic letters:
-//   "MS Sans Serif" -> Liberation Sans (the widths of Arial)
+//   "MS Sans Serif" -> DejaVu Sans (a face made for the screen, as MS Sans
+//                      Serif was: at the panel's 9 px, two-coloured and
+//                      fully hinted, every letter keeps its own shape, where
+//                      Liberation Sans draws "и" as "н" and "З" as "3")
 //   "MS Serif"      -> Liberation Serif (the widths of Times New Roman)
 //   "Book Antiqua"  -> P052 (a Palatino, as Book Antiqua is)
 //   "Comic Sans MS" -> Comfortaa (rounded and informal; no comic face in

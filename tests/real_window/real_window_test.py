@@ -2,7 +2,8 @@
 """The game as a player meets it: the real window on a real (virtual) X
 display with a window manager. Starts the built game in a fixture folder,
 checks that its window class is the menu entry's StartupWMClass, opens the
-menus from the keyboard, reads the board off screenshots, deals an easy board from the menu, clicks a
+menus from the keyboard, deals six colours and reads the status panel back
+with OCR, reads the board off screenshots, deals an easy board from the menu, clicks a
 group, waits for it to settle, switches the grid off from the menu, closes
 the window through the window manager and checks the data.ini it wrote.
 
@@ -129,6 +130,22 @@ def group_of(board, start):
     return seen
 
 
+PANEL_WORDS = ["Красный", "Желтый", "Синий", "Зеленый", "Розовый", "Голубой", "Очки"]
+
+
+def panel_words(origin):
+    """The words a Russian OCR reads off the status panel, drawn 4 times as
+    large and dark on light, as OCR reads best."""
+    x, y = origin[0] + 512, origin[1]
+    screen = subprocess.run(["import", "-window", "root", "ppm:-"], check=True, capture_output=True).stdout
+    png = subprocess.run(["convert", "ppm:-", "-crop", "88x112+%d+%d" % (x, y), "+repage", "-bordercolor", "black",
+                          "-border", "6", "-scale", "400%", "-negate", "png:-"],
+                         input=screen, check=True, capture_output=True).stdout
+    text = subprocess.run(["tesseract", "stdin", "stdout", "-l", "rus", "--psm", "6"], input=png,
+                          capture_output=True).stdout.decode(errors="replace")
+    return [word for word in text.replace("=", " ").split() if not word.isdigit()]
+
+
 def key(*keys):
     run("xdotool", "key", "--delay", "100", *keys)
 
@@ -182,6 +199,16 @@ def main():
         check(until(lambda: menu_open(origin)), "Alt, then Down, opens the Файл menu")
         key("Escape", "Escape")
         check(until(lambda: not menu_open(origin)), "Escape closes it")
+
+        # A six-colour board from the keyboard; then every word of the
+        # panel reads back as written.
+        key("F10", "Down", "Down", "Right", "Down", "Down", "Down", "Return")
+        def all_panel_words():
+            words = panel_words(origin)
+            return words if all(word in words for word in PANEL_WORDS) else None
+        words = until(all_panel_words) or panel_words(origin)
+        check(all(word in words for word in PANEL_WORDS),
+              "an OCR of the panel reads %s (it read %s)" % (" ".join(PANEL_WORDS), " ".join(words or [])))
 
         geometry = dict(line.split("=") for line in run("xdotool", "getwindowgeometry", "--shell", window).split())
         menu_bar = (int(geometry["X"]) + 12, origin[1] - 10)
