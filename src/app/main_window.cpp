@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include <QLayout>
+#include <QResizeEvent>
 #include <algorithm>
 
 #include "app_title.h"
@@ -143,6 +144,17 @@ void MainWindow::showCore()
 void MainWindow::setClientSize(int width, int height)
 {
     clientArea_->setClientSize(width, height);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    // Under display scaling Qt asks the window manager for a resize step of
+    // one logical pixel in device pixels (2 x 2 at 1.5), counted from the
+    // base size, 0 x 0 unless set; a manager that keeps to the steps then
+    // cuts the fixed size to an even one (900 x 794 for 900 x 795). Counted
+    // from the fixed size itself, no step is needed.
+    setBaseSize(event->size());
 }
 
 // A component's own Visible flag; setting the value it holds changes nothing.
