@@ -1,6 +1,7 @@
 #include "session_end.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
@@ -77,8 +78,11 @@ SessionEnd::SessionEnd(std::function<void()> save)
         for (int signalNumber : kEndingSignals) handle(signalNumber, noteSignal);
     }
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        connect(application, &QGuiApplication::commitDataRequest, this,
-                [](QSessionManager&) { saveQuietly(*saveAtExit); });
+        connect(application, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
+            saveQuietly(*saveAtExit);
+            managerAskedToSave_ = true;
+        });
+        application->installEventFilter(this);
     }
 }
 
@@ -93,6 +97,16 @@ SessionEnd::~SessionEnd()
     }
     delete saveAtExit;
     saveAtExit = nullptr;
+}
+
+bool SessionEnd::eventFilter(QObject* receiver, QEvent* event)
+{
+    if (!managerAskedToSave_ || event->type() != QEvent::Quit || receiver != QCoreApplication::instance())
+        return false;
+    // The settings may have changed since the save the manager asked for.
+    saveQuietly(*saveAtExit);
+    QCoreApplication::exit(0);
+    return true;
 }
 
 void SessionEnd::endOnSignal()

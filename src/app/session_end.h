@@ -10,7 +10,8 @@ namespace lumera {
 // Saves what a close saves when the session ends under the game instead of
 // through its window: on SIGTERM (a session manager's or systemd's logout),
 // SIGHUP and SIGINT, which then end the game with status 128 + the signal;
-// at the session manager's request to save; and when the toolkit exits the
+// at the session manager's request to save, and again when it then ends the
+// game (status 0); and when the toolkit exits the
 // process because the display connection is lost. No box can be shown then,
 // so a failure to save goes to standard error. One at a time: a second
 // object is refused.
@@ -26,11 +27,18 @@ public:
     bool ended() const { return endStatus_ != 0; }
     int endStatus() const { return endStatus_; }
 
+protected:
+    // After the session manager asked the game to save, the quit it then
+    // asks for ends the game here, without closing the window, whose close
+    // would save again and show a box if that failed.
+    bool eventFilter(QObject* receiver, QEvent* event) override;
+
 private:
     void endOnSignal();
 
     QSocketNotifier* signals_ = nullptr;
     int endStatus_ = 0;
+    bool managerAskedToSave_ = false;
 };
 
 // Runs `save`, writing what it throws to standard error. True when it saved.

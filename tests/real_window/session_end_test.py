@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """A session that ends under the game loses none of the player's options.
-For each way a session ends (SIGTERM as a session manager or systemd sends
-it at logout, SIGHUP, SIGINT, and the X server going away) the built game is
+For each way a session ends (SIGTERM as systemd sends it at logout, SIGHUP,
+SIGINT, an X session manager's logout, and the X server going away) the built game is
 started on a virtual X display of its own, the grid is switched off from the
 menu, the session is ended, and data.ini must hold what a close writes; a
 data.ini that cannot be written is reported on standard error instead.
 
-Run:  session_end_test.py GAME
+Run:  session_end_test.py GAME LOGOUT_MANAGER
 """
 import os
 import signal
@@ -26,7 +26,17 @@ def free_display():
     raise RuntimeError("no free X display number")
 
 
-def end_a_session(game, how, check, read_only=False):
+def start_session_manager(manager):
+    """A session manager that logs its clients out on SIGUSR1, and the
+    environment that makes the game its client."""
+    process = subprocess.Popen([manager], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    name, _, value = process.stdout.readline().strip().partition("=")
+    if name != "SESSION_MANAGER":
+        raise RuntimeError("the session manager did not start")
+    return process, value
+
+
+def end_a_session(game, manager, how, check, read_only=False):
     folder = make_folder()
     if read_only:
         os.chmod(os.path.join(folder, "data.ini"), 0o444)
@@ -35,11 +45,17 @@ def end_a_session(game, how, check, read_only=False):
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.environ["DISPLAY"] = display
     player = None
+    session = None
     try:
         if not until(lambda: subprocess.run(["xdotool", "getmouselocation"], capture_output=True).returncode == 0):
             check(False, "%s: the X server starts" % how)
             return
-        player = subprocess.Popen([game], cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        environment = dict(os.environ)
+        session = None
+        if how == "the session manager logs out":
+            session, environment["SESSION_MANAGER"] = start_session_manager(manager)
+        player = subprocess.Popen([game], cwd=folder, env=environment, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.PIPE)
         window = run("timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Лумера$").split()[0]
         origin = until(lambda: find_board(*screenshot()))
         if origin is None:
@@ -54,6 +70,9 @@ def end_a_session(game, how, check, read_only=False):
         if how == "the X server goes away":
             server.terminate()
             expected_status = 1  # the toolkit's own exit
+        elif session is not None:
+            session.send_signal(signal.SIGUSR1)
+            expected_status = 0
         else:
             player.send_signal(getattr(signal, how))
             expected_status = 128 + getattr(signal, how)
@@ -78,6 +97,9 @@ def end_a_session(game, how, check, read_only=False):
     finally:
         if player is not None and player.poll() is None:
             player.kill()
+        if session is not None:
+            session.kill()
+            session.wait()
         server.kill()
         server.wait()
         subprocess.run(["rm", "-rf", folder])
@@ -85,6 +107,7 @@ def end_a_session(game, how, check, read_only=False):
 
 def main():
     game = os.path.abspath(sys.argv[1])
+    manager = os.path.abspath(sys.argv[2])
     failures = []
 
     def check(condition, what):
@@ -92,9 +115,10 @@ def main():
         if not condition:
             failures.append(what)
 
-    for how in ("SIGTERM", "SIGHUP", "SIGINT", "the X server goes away"):
-        end_a_session(game, how, check)
-    end_a_session(game, "SIGTERM", check, read_only=True)
+    for how in ("SIGTERM", "SIGHUP", "SIGINT", "the session manager logs out", "the X server goes away"):
+        end_a_session(game, manager, how, check)
+    for how in ("SIGTERM", "the session manager logs out"):
+        end_a_session(game, manager, how, check, read_only=True)
     print("%d failed" % len(failures))
     return 1 if failures else 0
 
