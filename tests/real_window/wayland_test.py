@@ -2,7 +2,9 @@
 """The game on Wayland, as a player meets it there: the built game runs as a
 native Wayland client of weston, whose X11 backend draws into the virtual X
 display this runs in (weston's headless backend has no seat on Debian 12),
-so xdotool on that display types into the game. What the game tells the
+so xdotool on that display types into the game. Weston runs its kiosk shell,
+which gives the game the keyboard as soon as it shows; under its desktop
+shell whether a slow start (the sanitizer build) kept the keyboard varied. What the game tells the
 compositor is read from its own protocol log (WAYLAND_DEBUG): its app id is
 its menu entry's name, its window is of one fixed size, the menus open from
 the keyboard, and an error box is the game window's child.
@@ -30,7 +32,7 @@ def main():
     socket = "lumera-test"
     environment = dict(os.environ, XDG_RUNTIME_DIR=runtime)
     compositor = subprocess.Popen(["weston", "--backend=x11-backend.so", "--socket=" + socket, "--width=1000",
-                                   "--height=700", "--idle-time=0"], env=environment,
+                                   "--height=700", "--idle-time=0", "--shell=kiosk-shell.so"], env=environment,
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     protocol_log = os.path.join(runtime, "protocol.log")
     player = None
@@ -71,19 +73,26 @@ def main():
 
         # A press on the status panel is refused: it only gives the game the keyboard.
         run("xdotool", "mousemove", str(origin[0] + 560), str(origin[1] + 400), "click", "1")
+        def popups():
+            return protocol().count(".get_popup(")
+
+        shown = popups()
         key("F10")
-        check(until(lambda: menu_open(origin)), "F10 opens the Файл menu")
+        check(until(lambda: popups() > shown and menu_open(origin)), "F10 opens the Файл menu")
         key("Escape", "Escape")
         until(lambda: not menu_open(origin))
+        shown = popups()
         key("Alt_L", "Down")
-        check(until(lambda: menu_open(origin)), "Alt, then Down, opens the Файл menu")
+        check(until(lambda: popups() > shown and menu_open(origin)), "Alt, then Down, opens the Файл menu")
         key("Escape", "Escape")
         until(lambda: not menu_open(origin))
 
         # A restart reads data.ini again; one that is broken now gives a box.
         with open(os.path.join(folder, "data.ini"), "wb") as broken:
             broken.write(b"x\r\n")
-        key("F10", "Down", "Return")  # Файл, Заново
+        key("F10")
+        until(lambda: menu_open(origin))
+        key("Down", "Return")  # Файл, Заново
         parent = until(lambda: re.search(r"-> (xdg_toplevel@\d+)\.set_parent\((xdg_toplevel@\d+)\)", protocol()))
         check(parent is not None and parent.group(1) != window and parent.group(2) == window,
               "the error box is the game window's child (%s)" % (parent.group(0) if parent else "no set_parent"))
