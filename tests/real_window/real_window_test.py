@@ -2,8 +2,8 @@
 """The game as a player meets it: the real window on a real (virtual) X
 display with a window manager. Starts the built game in a fixture folder,
 checks that its window class is the menu entry's StartupWMClass, opens the
-menus from the keyboard, deals six colours and reads the status panel back
-with OCR, reads the board off screenshots, deals an easy board from the menu, clicks a
+menus from the keyboard, has an error box shown over it, deals six colours
+and reads the status panel back with OCR, reads the board off screenshots, deals an easy board from the menu, clicks a
 group, waits for it to settle, switches the grid off from the menu, closes
 the window through the window manager and checks the data.ini it wrote.
 
@@ -133,17 +133,28 @@ def group_of(board, start):
 PANEL_WORDS = ["Красный", "Желтый", "Синий", "Зеленый", "Розовый", "Голубой", "Очки"]
 
 
+def ocr(screen, layout, *convert):
+    """The words (not the numbers) a Russian OCR reads off a part of the
+    screen, made dark on light and large, as OCR reads best; layout is
+    tesseract's: 6 a block of lines, 7 one line."""
+    png = subprocess.run(["convert", "ppm:-", *convert, "-negate", "png:-"], input=screen, check=True,
+                         capture_output=True).stdout
+    text = subprocess.run(["tesseract", "stdin", "stdout", "-l", "rus", "--psm", layout], input=png,
+                          capture_output=True).stdout.decode(errors="replace")
+    return [word for word in text.replace("=", " ").split() if not any(c.isdigit() for c in word)]
+
+
 def panel_words(origin):
-    """The words a Russian OCR reads off the status panel, drawn 4 times as
-    large and dark on light, as OCR reads best."""
+    """What the OCR reads off the status panel, read whole at 6 times its
+    size and line by line at 4 times: no one way reads every word of every
+    count beside it."""
     x, y = origin[0] + 512, origin[1]
     screen = subprocess.run(["import", "-window", "root", "ppm:-"], check=True, capture_output=True).stdout
-    png = subprocess.run(["convert", "ppm:-", "-crop", "88x112+%d+%d" % (x, y), "+repage", "-bordercolor", "black",
-                          "-border", "6", "-scale", "400%", "-negate", "png:-"],
-                         input=screen, check=True, capture_output=True).stdout
-    text = subprocess.run(["tesseract", "stdin", "stdout", "-l", "rus", "--psm", "6"], input=png,
-                          capture_output=True).stdout.decode(errors="replace")
-    return [word for word in text.replace("=", " ").split() if not word.isdigit()]
+    border = ["+repage", "-bordercolor", "black", "-border", "6"]
+    words = ocr(screen, "6", "-crop", "88x112+%d+%d" % (x, y), *border, "-scale", "600%")
+    for line in range(len(PANEL_WORDS)):
+        words += ocr(screen, "7", "-crop", "88x16+%d+%d" % (x, y + 16 * line), *border, "-scale", "400%")
+    return words
 
 
 def key(*keys):
@@ -199,6 +210,31 @@ def main():
         check(until(lambda: menu_open(origin)), "Alt, then Down, opens the Файл menu")
         key("Escape", "Escape")
         check(until(lambda: not menu_open(origin)), "Escape closes it")
+
+        # A box belongs to the game's window: transient for it, with the
+        # game's icon. A restart reads data.ini again; a broken one gives a box.
+        with open(os.path.join(folder, "data.ini"), "wb") as broken:
+            broken.write(b"x\r\n")
+        key("F10")
+        until(lambda: menu_open(origin))
+        key("Down", "Return")  # Файл, Заново
+        box = until(lambda: [w for w in run("xdotool", "search", "--onlyvisible", "--name", "^Лумера$").split()
+                             if w != window])
+        if box:
+            transient_for = run("xprop", "-id", box[0], "WM_TRANSIENT_FOR").split()[-1]
+            check(int(transient_for, 16) == int(window), "the error box is transient for the game's window")
+            check("_NET_WM_ICON(CARDINAL)" in run("xprop", "-id", box[0], "_NET_WM_ICON"),
+                  "the error box shows the game's icon")
+            key("Return")
+            check(until(lambda: box[0] not in run("xdotool", "search", "--onlyvisible", "--name", "^Лумера$").split()),
+                  "Return closes the box")
+        else:
+            check(False, "a broken data.ini at a restart shows a box")
+        with open(os.path.join(folder, "data.ini"), "wb") as mended:
+            mended.write(b"0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n")
+        key("F10")
+        until(lambda: menu_open(origin))
+        key("Down", "Return")  # Файл, Заново, now without a box
 
         # A six-colour board from the keyboard; then every word of the
         # panel reads back as written.
