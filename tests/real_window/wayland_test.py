@@ -61,9 +61,10 @@ def main():
             return 1
 
         requests = protocol()
-        main_toplevel = re.search(r"-> (xdg_toplevel@\d+)\.set_app_id\(\"([^\"]*)\"\)", requests)
+        main_toplevel = re.search(r"-> (xdg_toplevel[@#]\d+)\.set_app_id\(\"([^\"]*)\"\)", requests)
         check(main_toplevel is not None and main_toplevel.group(2) == APP_ID,
               "the window's app id is %s, its menu entry's name" % APP_ID)
+        # libwayland names an object "xdg_toplevel@20" (Debian 12) or "xdg_toplevel#20" (Debian 13).
         window = main_toplevel.group(1) if main_toplevel else "xdg_toplevel@?"
         minimum = re.search(re.escape(window) + r"\.set_min_size\((\d+), (\d+)\)", requests)
         maximum = re.search(re.escape(window) + r"\.set_max_size\((\d+), (\d+)\)", requests)
@@ -93,7 +94,7 @@ def main():
         key("F10")
         until(lambda: menu_open(origin))
         key("Down", "Return")  # Файл, Заново
-        parent = until(lambda: re.search(r"-> (xdg_toplevel@\d+)\.set_parent\((xdg_toplevel@\d+)\)", protocol()))
+        parent = until(lambda: re.search(r"-> (xdg_toplevel[@#]\d+)\.set_parent\((xdg_toplevel[@#]\d+)\)", protocol()))
         check(parent is not None and parent.group(1) != window and parent.group(2) == window,
               "the error box is the game window's child (%s)" % (parent.group(0) if parent else "no set_parent"))
         key("Return")
