@@ -1,5 +1,6 @@
 #include "components.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -10,6 +11,15 @@
 #include "game_error.h"
 
 namespace lumera {
+namespace {
+
+// Return, Enter and Space do on a control what a left press on it does.
+bool isPressKey(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter || event.key() == Qt::Key_Space;
+}
+
+} // namespace
 
 QPoint pixelUnder(const QPointF& position)
 {
@@ -19,11 +29,6 @@ QPoint pixelUnder(const QPointF& position)
 void Panel::mousePressEvent(QMouseEvent* event) { event->accept(); }
 void Panel::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 void Panel::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
-
-bool isPressKey(const QKeyEvent& event)
-{
-    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter || event.key() == Qt::Key_Space;
-}
 
 PictureView::PictureView(QWidget* parent, PictureComponent& picture) : QWidget(parent), picture_(picture)
 {

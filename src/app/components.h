@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFrame>
-#include <QKeyEvent>
 #include <QAbstractListModel>
 #include <QListView>
 #include <QString>
@@ -31,9 +30,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
-
-// Return, Enter and Space do on a control what a left press on it does.
-bool isPressKey(const QKeyEvent& event);
 
 // A visible picture component: shows its picture unscaled at its top left
 // corner, clipped to its size, and reports presses. Tab reaches it (a press

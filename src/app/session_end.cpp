@@ -23,9 +23,21 @@ constexpr std::array kEndingSignals{SIGTERM, SIGHUP, SIGINT};
 // The handler may only write a byte; the event loop reads it.
 int signalPipe[2] = {-1, -1};
 
-// What the exit hook saves while the event loop runs; empty once it ended.
-std::function<void()>* saveAtExit = nullptr;
+// What the exit hook saves while the game runs; empty before and after.
+std::function<void()> saveWhileRunning;
 bool exitHookRegistered = false;
+
+// Runs the save, writing what it throws to standard error.
+void saveQuietly()
+{
+    try {
+        saveWhileRunning();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "lumera: the settings were not saved: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "lumera: the settings were not saved\n");
+    }
+}
 
 extern "C" void noteSignal(int signalNumber)
 {
@@ -39,7 +51,7 @@ extern "C" void noteSignal(int signalNumber)
 // what it leaves us.
 extern "C" void saveOnExit()
 {
-    if (saveAtExit != nullptr) saveQuietly(*saveAtExit);
+    if (saveWhileRunning) saveQuietly();
 }
 
 void handle(int signalNumber, void (*handler)(int))
@@ -53,23 +65,10 @@ void handle(int signalNumber, void (*handler)(int))
 
 } // namespace
 
-bool saveQuietly(const std::function<void()>& save)
-{
-    try {
-        save();
-        return true;
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "lumera: the settings were not saved: %s\n", error.what());
-    } catch (...) {
-        std::fprintf(stderr, "lumera: the settings were not saved\n");
-    }
-    return false;
-}
-
 SessionEnd::SessionEnd(std::function<void()> save)
 {
-    if (saveAtExit != nullptr) throw std::logic_error("one SessionEnd at a time");
-    saveAtExit = new std::function<void()>(std::move(save));
+    if (saveWhileRunning) throw std::logic_error("one SessionEnd at a time");
+    saveWhileRunning = std::move(save);
     if (!exitHookRegistered) exitHookRegistered = std::atexit(saveOnExit) == 0;
 
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
@@ -79,7 +78,7 @@ SessionEnd::SessionEnd(std::function<void()> save)
     }
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(application, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
-            saveQuietly(*saveAtExit);
+            saveQuietly();
             managerAskedToSave_ = true;
         });
         application->installEventFilter(this);
@@ -95,8 +94,7 @@ SessionEnd::~SessionEnd()
         ::close(signalPipe[1]);
         signalPipe[0] = signalPipe[1] = -1;
     }
-    delete saveAtExit;
-    saveAtExit = nullptr;
+    saveWhileRunning = nullptr;
 }
 
 bool SessionEnd::eventFilter(QObject* receiver, QEvent* event)
@@ -104,7 +102,7 @@ bool SessionEnd::eventFilter(QObject* receiver, QEvent* event)
     if (!managerAskedToSave_ || event->type() != QEvent::Quit || receiver != QCoreApplication::instance())
         return false;
     // The settings may have changed since the save the manager asked for.
-    saveQuietly(*saveAtExit);
+    saveQuietly();
     QCoreApplication::exit(0);
     return true;
 }
@@ -114,7 +112,7 @@ void SessionEnd::endOnSignal()
     unsigned char signalNumber = 0;
     if (::read(signalPipe[0], &signalNumber, 1) != 1) return;
     if (ended()) return;
-    saveQuietly(*saveAtExit);
+    saveQuietly();
     endStatus_ = 128 + signalNumber;
     QCoreApplication::exit(endStatus_);
 }

@@ -41,7 +41,4 @@ private:
     bool managerAskedToSave_ = false;
 };
 
-// Runs `save`, writing what it throws to standard error. True when it saved.
-bool saveQuietly(const std::function<void()>& save);
-
 } // namespace lumera

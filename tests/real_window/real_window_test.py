@@ -161,6 +161,34 @@ def key(*keys):
     run("xdotool", "key", "--delay", "100", *keys)
 
 
+def game_window():
+    """The id of the game's window once it shows (within a minute)."""
+    return run("timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Лумера$").split()[0]
+
+
+def window_geometry(window):
+    """Where the window is and its size: X, Y, WIDTH and HEIGHT."""
+    return {name: int(value) for name, value in
+            (line.split("=") for line in run("xdotool", "getwindowgeometry", "--shell", window).split())
+            if name in ("X", "Y", "WIDTH", "HEIGHT")}
+
+
+class Checks:
+    """Says each check as it is made and keeps the ones that failed."""
+
+    def __init__(self):
+        self.failures = []
+
+    def __call__(self, condition, what):
+        print(("ok      " if condition else "FAILED  ") + what)
+        if not condition:
+            self.failures.append(what)
+
+    def summary(self):
+        print("%d failed" % len(self.failures))
+        return 1 if self.failures else 0
+
+
 def startup_wm_class(desktop_entry):
     with open(desktop_entry, encoding="utf-8") as entry:
         for line in entry:
@@ -177,15 +205,10 @@ def main():
     until(lambda: subprocess.run(["wmctrl", "-m"], capture_output=True).returncode == 0)
     errors = tempfile.TemporaryFile()
     player = subprocess.Popen([game], cwd=folder, stdout=subprocess.DEVNULL, stderr=errors)
-    failures = []
-
-    def check(condition, what):
-        print(("ok      " if condition else "FAILED  ") + what)
-        if not condition:
-            failures.append(what)
+    check = Checks()
 
     try:
-        window = run("timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Лумера$").split()[0]
+        window = game_window()
         # "WM_CLASS(STRING) = "lumera", "lumera"": the instance, then the class.
         window_class = run("xprop", "-id", window, "WM_CLASS").split("=", 1)[-1].replace('"', "").split(",")
         check([part.strip() for part in window_class] == ["lumera", startup_wm_class(desktop_entry)],
@@ -246,8 +269,7 @@ def main():
         check(all(word in words for word in PANEL_WORDS),
               "an OCR of the panel reads %s (it read %s)" % (" ".join(PANEL_WORDS), " ".join(words or [])))
 
-        geometry = dict(line.split("=") for line in run("xdotool", "getwindowgeometry", "--shell", window).split())
-        menu_bar = (int(geometry["X"]) + 12, origin[1] - 10)
+        menu_bar = (window_geometry(window)["X"] + 12, origin[1] - 10)
         run("xdotool", "mousemove", str(menu_bar[0]), str(menu_bar[1]), "click", "1")
         check(until(lambda: menu_open(origin)), "the Файл menu opens over the board")
         key("Down", "Down", "Right", "Return")  # Файл, Случайное поле, Легкая
@@ -281,13 +303,12 @@ def main():
     finally:
         if player.poll() is None:
             player.kill()
-        if failures:
+        if check.failures:
             errors.seek(0)
             sys.stdout.write(errors.read().decode(errors="replace")[-4000:])
         manager.kill()
         shutil.rmtree(folder, ignore_errors=True)
-    print("%d failed" % len(failures))
-    return 1 if failures else 0
+    return check.summary()
 
 
 if __name__ == "__main__":

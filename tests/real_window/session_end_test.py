@@ -14,7 +14,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from real_window_test import find_board, key, make_folder, menu_open, run, screenshot, until  # noqa: E402
+from real_window_test import (Checks, find_board, game_window, key, make_folder, menu_open, run, screenshot, until,
+                              window_geometry)  # noqa: E402
 
 GRID_OFF = b"1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n"
 
@@ -56,13 +57,12 @@ def end_a_session(game, manager, how, check, read_only=False):
             session, environment["SESSION_MANAGER"] = start_session_manager(manager)
         player = subprocess.Popen([game], cwd=folder, env=environment, stdout=subprocess.DEVNULL,
                                   stderr=subprocess.PIPE)
-        window = run("timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Лумера$").split()[0]
+        window = game_window()
         origin = until(lambda: find_board(*screenshot()))
         if origin is None:
             check(False, "%s: the board appears" % how)
             return
-        geometry = dict(line.split("=") for line in run("xdotool", "getwindowgeometry", "--shell", window).split())
-        run("xdotool", "mousemove", str(int(geometry["X"]) + 12), str(origin[1] - 10), "click", "1")
+        run("xdotool", "mousemove", str(window_geometry(window)["X"] + 12), str(origin[1] - 10), "click", "1")
         until(lambda: menu_open(origin))
         key("Right", "Return")  # Опции opens on its first item, Отключить cетку
         until(lambda: not menu_open(origin))
@@ -108,19 +108,13 @@ def end_a_session(game, manager, how, check, read_only=False):
 def main():
     game = os.path.abspath(sys.argv[1])
     manager = os.path.abspath(sys.argv[2])
-    failures = []
-
-    def check(condition, what):
-        print(("ok      " if condition else "FAILED  ") + what)
-        if not condition:
-            failures.append(what)
+    check = Checks()
 
     for how in ("SIGTERM", "SIGHUP", "SIGINT", "the session manager logs out", "the X server goes away"):
         end_a_session(game, manager, how, check)
     for how in ("SIGTERM", "the session manager logs out"):
         end_a_session(game, manager, how, check, read_only=True)
-    print("%d failed" % len(failures))
-    return 1 if failures else 0
+    return check.summary()
 
 
 if __name__ == "__main__":

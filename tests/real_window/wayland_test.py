@@ -19,7 +19,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from real_window_test import find_board, key, make_folder, menu_open, run, screenshot, until  # noqa: E402
+from real_window_test import Checks, find_board, key, make_folder, menu_open, run, screenshot, until  # noqa: E402
 
 APP_ID = "io.github.lumera.lumera"
 
@@ -36,12 +36,7 @@ def main():
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     protocol_log = os.path.join(runtime, "protocol.log")
     player = None
-    failures = []
-
-    def check(condition, what):
-        print(("ok      " if condition else "FAILED  ") + what)
-        if not condition:
-            failures.append(what)
+    check = Checks()
 
     def protocol():
         with open(protocol_log, encoding="utf-8", errors="replace") as log:
@@ -109,12 +104,11 @@ def main():
                 player.kill()
         compositor.terminate()
         compositor.wait()
-        if failures and os.path.exists(protocol_log):
+        if check.failures and os.path.exists(protocol_log):
             sys.stdout.write(protocol()[-3000:])
         shutil.rmtree(folder, ignore_errors=True)
         shutil.rmtree(runtime, ignore_errors=True)
-    print("%d failed" % len(failures))
-    return 1 if failures else 0
+    return check.summary()
 
 
 if __name__ == "__main__":
