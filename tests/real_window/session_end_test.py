@@ -20,11 +20,31 @@ from real_window_test import (Checks, find_board, game_window, key, make_folder,
 GRID_OFF = b"1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n"
 
 
-def free_display():
-    for number in range(90, 190):
-        if not os.path.exists("/tmp/.X11-unix/X%d" % number) and not os.path.exists("/tmp/.X%d-lock" % number):
-            return ":%d" % number
-    raise RuntimeError("no free X display number")
+def start_x_server():
+    """An X server on a display number it finds free itself: a number that only
+    looks free (no lock file) may still be taken, and one that looks taken may be
+    a killed server's leftover."""
+    reader, writer = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(writer), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(writer,))
+    os.close(writer)
+    with os.fdopen(reader) as announced:
+        number = announced.readline().strip()
+    if not number.isdigit():
+        server.kill()
+        server.wait()
+        raise RuntimeError("the X server did not start")
+    return server, ":" + number
+
+
+def stop_x_server(server):
+    """Terminated rather than killed, so that it takes its lock file and socket with it."""
+    server.terminate()
+    try:
+        server.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        server.kill()
+        server.wait()
 
 
 def start_session_manager(manager):
@@ -41,9 +61,7 @@ def end_a_session(game, manager, how, check, read_only=False):
     folder = make_folder()
     if read_only:
         os.chmod(os.path.join(folder, "data.ini"), 0o444)
-    display = free_display()
-    server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    server, display = start_x_server()
     os.environ["DISPLAY"] = display
     player = None
     session = None
@@ -100,8 +118,7 @@ def end_a_session(game, manager, how, check, read_only=False):
         if session is not None:
             session.kill()
             session.wait()
-        server.kill()
-        server.wait()
+        stop_x_server(server)
         subprocess.run(["rm", "-rf", folder])
 
 
