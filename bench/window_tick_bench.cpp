@@ -32,7 +32,7 @@ void evictCaches()
 struct RunningGame {
     RunningGame() : window(core, errors)
     {
-        core.clock().stop();
+        window.clock().stop();
         window.start();
         window.show();
         window.dealMediumBoard();

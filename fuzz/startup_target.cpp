@@ -60,7 +60,7 @@ int startup(const std::uint8_t* data, std::size_t size)
     LaidOutErrorDisplay errors;
     GameCore core{GameFiles{folder}};
     MainWindow window(core, errors);
-    core.clock().stop();
+    window.clock().stop();
     window.start();
     window.runWindowTick();
     window.start(); // a restart reads both files again

@@ -42,25 +42,12 @@ void* operator new[](std::size_t size, const std::nothrow_t& nothrow) noexcept {
 namespace lumera {
 namespace {
 
-// A view that copies each frame into pixels of its own, as a window that
-// could not share them would.
-class CopyingView : public FrameView {
-public:
-    void present(const Surface& frame) override { Surface::copy(shown_, shown_.bounds(), frame, frame.bounds()); }
-    void keepShownPixels() override {}
-    std::uint64_t shownVersion() const override { return shown_.version(); }
-
-private:
-    Surface shown_{600, 512};
-};
-
 // The core on a complete folder, with a dealt board of four colours.
 class Allocations : public ::testing::Test {
 protected:
     Allocations()
     {
         core.setSeedSource([] { return 77u; });
-        core.setFrameView(&view);
         core.start();
         core.dealRandom(Difficulty::medium);
     }
@@ -74,7 +61,6 @@ protected:
 
     testing::GameFolder folder;
     GameCore core{folder.files()};
-    CopyingView view;
 };
 
 TEST_F(Allocations, PressesMakeNone)

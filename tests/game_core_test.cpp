@@ -13,36 +13,18 @@ namespace {
 
 using testing::GameFolder;
 
-// A view that keeps a copy of every frame it is shown.
-class RecordingView : public FrameView {
-public:
-    void present(const Surface& frame) override
-    {
-        shown = frame;
-        ++presents;
-    }
-    void keepShownPixels() override { ++keeps; }
-    std::uint64_t shownVersion() const override { return shown.version(); }
-
-    Surface shown;
-    int presents = 0;
-    int keeps = 0;
-};
-
 class CoreOnFolder : public ::testing::Test {
 protected:
     CoreOnFolder() : core(folder.files())
     {
-        core.setFrameView(&view);
         core.setSeedSource([] { return 1u; });
     }
 
     GameFolder folder;
     GameCore core;
-    RecordingView view;
 };
 
-TEST_F(CoreOnFolder, AStartReadsTheFilesOfItsRootAndTheTickShowsTheFrame)
+TEST_F(CoreOnFolder, AStartReadsTheFilesOfItsRootAndTheTickDrawsTheFrame)
 {
     core.start();
     EXPECT_TRUE(core.laidOut());
@@ -54,10 +36,8 @@ TEST_F(CoreOnFolder, AStartReadsTheFilesOfItsRootAndTheTickShowsTheFrame)
     EXPECT_EQ(core.textures().count(), GameFiles::kTexturesPerSet);
     EXPECT_EQ(core.frame().surface().width(), 600);
 
-    core.tick();
-    ASSERT_EQ(view.presents, 1);
-    EXPECT_EQ(view.shown.image(), core.frame().surface().image());
-    EXPECT_EQ(view.shown.pixel(5, 5), testing::fixtureTextureColour(1, 1));
+    EXPECT_EQ(core.tick(), TickResult::drew);
+    EXPECT_EQ(core.frame().surface().pixel(5, 5), testing::fixtureTextureColour(1, 1));
 }
 
 TEST_F(CoreOnFolder, ErrorsNameTheFilesUnderTheRoot)
@@ -73,30 +53,37 @@ TEST_F(CoreOnFolder, ErrorsNameTheFilesUnderTheRoot)
     EXPECT_EQ(core.historyReads(), 2u); // the history came before it, both times
 }
 
-TEST_F(CoreOnFolder, ASettledBoardIsShownOnceAndThenLeftAlone)
+TEST_F(CoreOnFolder, ASettledBoardIsDrawnOnceAndThenLeftAlone)
 {
     core.start();
     for (int i = 0; i < 40; ++i) core.tick();
-    const int settled = view.presents;
-    for (int i = 0; i < 10; ++i) core.tick();
-    EXPECT_EQ(view.presents, settled);
+    const std::uint64_t settled = core.frame().surface().version();
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(core.tick(), TickResult::skipped);
+    EXPECT_EQ(core.frame().surface().version(), settled);
 
     core.game().colourCount = 1;
     core.leftPress(5, 5); // the board is one colour: it all rises
-    core.tick();
-    EXPECT_EQ(view.presents, settled + 1);
+    EXPECT_EQ(core.tick(), TickResult::drew);
     EXPECT_EQ(core.game().score, 1024 * 1024);
     EXPECT_EQ(core.game().messages[0].value, 1024);
 }
 
-TEST_F(CoreOnFolder, ARandomDealKeepsTheLastTickShownAndClearsTheFrame)
+TEST_F(CoreOnFolder, ARandomDealLeavesTheFrameAloneAndItsNextTickClearsItFirst)
 {
     core.start();
     core.tick();
+    Surface& frame = core.frame().surface();
+    // A white pixel where no tick draws: only the clear reaches it.
+    frame.setPenColour(kWhite);
+    frame.setBrushColour(kWhite);
+    frame.rectangle(599, 511, 600, 512);
+    ASSERT_EQ(frame.pixel(599, 511), kWhite);
+    const std::uint64_t beforeTheDeal = frame.version();
     core.dealRandom(Difficulty::hard);
-    EXPECT_EQ(view.keeps, 1);
+    EXPECT_EQ(frame.version(), beforeTheDeal);
     EXPECT_EQ(core.game().colourCount, 5);
-    EXPECT_EQ(core.frame().surface().pixel(599, 511), kBlack);
+    EXPECT_EQ(core.tick(), TickResult::drew);
+    EXPECT_EQ(frame.pixel(599, 511), kBlack);
     for (int x = 0; x < Board::kSize; ++x)
         for (int y = 0; y < Board::kSize; ++y) ASSERT_TRUE(core.game().board.at(x, y) >= 1 && core.game().board.at(x, y) <= 5);
 }

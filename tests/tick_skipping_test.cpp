@@ -221,7 +221,7 @@ public:
             (*game)->start();
             (*game)->show();
             std::map<std::int64_t, std::size_t>& frames = game == &full ? fullFrames : sleepingFrames;
-            GameClock& clock = game->core().clock();
+            GameClock& clock = (*game)->clock();
             clock.setHandler([game, &frames, &clock, this] {
                 runGuarded(handlerErrors, [game] { (*game)->runWindowTick(); });
                 const QImage& shown = (*game)->clientArea().shown().image();
@@ -246,7 +246,7 @@ public:
 private:
     static constexpr int kLiveSteps = 80;
 
-    GameClock& clockOf(WindowOnFolder& game) { return game.core().clock(); }
+    GameClock& clockOf(WindowOnFolder& game) { return game->clock(); }
 
     std::int64_t lastTick(const std::map<std::int64_t, std::size_t>& frames) const
     {

@@ -44,7 +44,7 @@ public:
         clock().start();
     }
 
-    GameClock& clock() { return w.core().clock(); }
+    GameClock& clock() { return w->clock(); }
 
     bool waitUntilAsleep() { return QTest::qWaitFor([this] { return clock().isAsleep(); }, 10000); }
 
@@ -116,7 +116,7 @@ TEST(WindowClock, APressBetweenGridPointsIsDrawnOnTheNextOne)
     ASSERT_LT(sinceGridPoint(), 40ms);
     const auto pressedAfter = sinceGridPoint();
     const std::int64_t pressedOn = clock.gridPointAt(std::chrono::steady_clock::now());
-    const std::uint64_t shownBefore = game.w->clientArea().shownVersion();
+    const std::uint64_t shownBefore = game.w->clientArea().shown().version();
     const std::uint64_t firings = clock.firings();
     QTest::mousePress(&game.w->clientArea(), Qt::LeftButton, {}, QPoint(8, 8));
     // Woken, the clock waits for the rest of the interval, not a whole one.
@@ -127,7 +127,7 @@ TEST(WindowClock, APressBetweenGridPointsIsDrawnOnTheNextOne)
     ASSERT_TRUE(QTest::qWaitFor([&] { return clock.firings() > firings; }, 1000));
     EXPECT_EQ(clock.gridPointAt(clock.lastFiring()), pressedOn + 1);
     EXPECT_GE(clock.lastFiring(), clock.epoch() + (pressedOn + 1) * GameClock::kInterval); // never early
-    EXPECT_NE(game.w->clientArea().shownVersion(), shownBefore);
+    EXPECT_NE(game.w->clientArea().shown().version(), shownBefore);
     EXPECT_EQ(game.w.game().score, 1024 * 1024);
 }
 

@@ -76,16 +76,18 @@ INSTANTIATE_TEST_SUITE_P(
         OverlayCase{"CampaignDoesNothing", {&M::campaignCommand}, false, false, "Выбрать", "История"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(WindowMenuTest, ADifficultyClearsTheFrameDealsAndKeepsTheScore)
+TEST_F(WindowMenuTest, ADifficultyDealsKeepsTheScoreAndItsTickClearsTheFrameFirst)
 {
     w->runWindowTick();
     w.game().score = 250;
     w.game().messages[2] = FloatingMessage{5, 10, 10, 1, 20};
+    const std::uint64_t lastTick = w.core().frame().surface().version();
     choose(&M::hardBoardCommand);
     EXPECT_EQ(w.game().colourCount, 5);
     EXPECT_EQ(w.game().score, 250);
     EXPECT_EQ(w.game().messages[2].value, 5);
-    EXPECT_EQ(w.core().frame().surface().pixel(300, 300), kBlack);
+    EXPECT_EQ(w.core().frame().surface().version(), lastTick);
+    w->runWindowTick();
     EXPECT_EQ(w.core().frame().surface().pixel(599, 511), kBlack);
     std::set<CellCode> codes;
     for (int x = 0; x < Board::kSize; ++x)

@@ -28,8 +28,16 @@ void ClientArea::present(const Surface& frame)
     } else {
         keepShownPixels();
         Surface::copy(surface_, frame.bounds(), frame, frame.bounds());
+        copied_ = CopiedFrame{&frame, frame.version(), surface_.version()};
     }
     update();
+}
+
+bool ClientArea::shows(const Surface& frame) const
+{
+    if (presented_) return presented_ == &frame;
+    return copied_.frame == &frame && copied_.frameVersion == frame.version() &&
+           copied_.shownVersion == surface_.version();
 }
 
 void ClientArea::keepShownPixels()

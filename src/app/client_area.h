@@ -3,7 +3,6 @@
 #include <QWidget>
 
 #include "components.h"
-#include "frame_view.h"
 #include "surface.h"
 
 namespace lumera {
@@ -13,10 +12,10 @@ namespace lumera {
 // on it, not on a visible child, to the window's handlers.
 //
 // A frame that covers the area exactly is shown from its own pixels, not
-// copied: copying 1.2 MB at every tick would cost as much as drawing it.
-// So whoever draws on a presented frame before presenting it again must
-// first call keepShownPixels(), which takes the copy only then.
-class ClientArea : public QWidget, public FrameView {
+// copied: copying 1.2 MB at every tick would cost as much as drawing it. The
+// core writes its frame only inside its tick, and the window presents it
+// after every tick that drew, so those pixels are always the ones to show.
+class ClientArea : public QWidget {
 public:
     explicit ClientArea(QWidget* parent);
 
@@ -24,12 +23,12 @@ public:
     void setClientSize(int width, int height);
     // Shows the frame from its top left corner: its pixels replace the
     // shown ones where both lie.
-    void present(const Surface& frame) override;
-    // Makes what is shown independent of the presented frame's pixels.
-    void keepShownPixels() override;
-    // What a repaint draws, and a stamp that changes whenever it may have.
+    void present(const Surface& frame);
+    // Whether the area shows `frame` as it stands now: false once the area
+    // was resized since, or the frame changed since it was copied.
+    bool shows(const Surface& frame) const;
+    // What a repaint draws.
     const Surface& shown() const { return presented_ ? *presented_ : surface_; }
-    std::uint64_t shownVersion() const override { return shown().version(); }
 
     void setPressHandler(PressHandler handler) { onPress_ = std::move(handler); }
     void setReleaseHandler(PressHandler handler) { onRelease_ = std::move(handler); }
@@ -41,8 +40,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Makes what is shown independent of the presented frame's pixels.
+    void keepShownPixels();
+
+    // A frame of another size than the area, copied into it.
+    struct CopiedFrame {
+        const Surface* frame = nullptr;
+        std::uint64_t frameVersion = 0;
+        std::uint64_t shownVersion = 0;
+    };
+
     Surface surface_; // what is shown while no frame is presented
     const Surface* presented_ = nullptr;
+    CopiedFrame copied_;
     PressHandler onPress_;
     PressHandler onRelease_;
 };

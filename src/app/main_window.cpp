@@ -66,16 +66,14 @@ MainWindow::MainWindow(GameCore& core, ErrorDisplay& errors) : core_(core), erro
     buildComponents();
     connectMenu();
 
-    core_.setFrameView(clientArea_);
-    core_.clock().setHandler([this] { guarded([this] { runWindowTick(); }); });
-    core_.clock().start();
+    clock_.setHandler([this] { guarded([this] { runWindowTick(); }); });
+    clock_.start();
 }
 
 MainWindow::~MainWindow()
 {
-    core_.clock().stop();
-    core_.clock().setHandler({});
-    core_.setFrameView(nullptr);
+    clock_.stop();
+    clock_.setHandler({});
 }
 
 void MainWindow::buildComponents()

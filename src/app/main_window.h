@@ -8,6 +8,7 @@
 #include "client_area.h"
 #include "components.h"
 #include "error_display.h"
+#include "game_clock.h"
 #include "game_core.h"
 #include "main_menu.h"
 
@@ -55,6 +56,7 @@ public:
 
     // --- the window's components, for whoever drives it -------------------
     const MainMenu& menu() const { return menu_; }
+    GameClock& clock() { return clock_; }
     QSize clientSize() const { return clientArea_->size(); }
     ClientArea& clientArea() { return *clientArea_; }
     PictureView& mapPreview() { return *mapPreview_; }
@@ -78,7 +80,7 @@ private:
     template <typename Handler>
     void guarded(Handler&& handler)
     {
-        core_.clock().wake();
+        clock_.wake();
         runGuarded(errors_, std::forward<Handler>(handler));
     }
 
@@ -114,6 +116,7 @@ private:
 
     GameCore& core_;
     ErrorDisplay& errors_;
+    GameClock clock_;
     MainMenu menu_;
     ClientArea* clientArea_ = nullptr;
     Panel* overlayPanel_ = nullptr;

@@ -1,5 +1,6 @@
-// The 100 ms tick as the window runs it: the menu refresh, then the core's
-// tick, which shows the frame on the client area.
+// The 100 ms tick as the window runs it: the menu refresh, the core's tick,
+// and the frame shown when the tick drew; a tick that changed nothing puts
+// the clock to sleep until something wakes it.
 #include "main_window.h"
 
 namespace lumera {
@@ -7,7 +8,10 @@ namespace lumera {
 void MainWindow::runWindowTick()
 {
     refreshMenu();
-    core_.tick();
+    const TickResult result = core_.tick();
+    const Surface& frame = core_.frame().surface();
+    if (result == TickResult::drew || !clientArea_->shows(frame)) clientArea_->present(frame);
+    if (result == TickResult::skipped) clock_.sleep();
 }
 
 void MainWindow::refreshMenu()

@@ -13,10 +13,12 @@ GameCore::GameCore(GameFiles files) : files_(std::move(files)) {}
 
 void GameCore::dealRandom(std::int32_t colourCount)
 {
-    if (view_) view_->keepShownPixels(); // the view goes on showing the last tick
-    Surface& frame = frame_.surface();
-    frame.setBrushColour(kBlack);
-    frame.rectangle(0, 0, geometry::kFrame.width, geometry::kClearedBottom);
+    // The frame is shown only at the end of a tick, so clearing it as the
+    // next tick's first step looks the same as clearing it now. Its size is
+    // fixed now all the same: a start that lays the game out before that
+    // tick must not change what the clear covers.
+    frame_.surface();
+    clearPending_ = true;
     game_.colourCount = colourCount;
     dealBoard(game_.board, game_.colourCount, game_.random);
     changeBackgroundPicture();
@@ -63,24 +65,25 @@ void GameCore::release()
     game_.previewY = 0;
 }
 
-void GameCore::tick()
+TickResult GameCore::tick()
 {
+    if (clearPending_) clearBoardAndPanel();
     const Options& options = settings_.options;
     const FrameTargets targets{frame_.surface(), backgroundPicture_.surface(), textures_};
     const TickInputs before = tickInputsOf(game_, options, targets);
-    if (skipUnchangedTicks_ && tickSkipper_.canSkip(before, tickOutputs())) {
-        clock_.sleep(); // until something wakes it: nothing would change before
-        return;
-    }
+    if (skipUnchangedTicks_ && tickSkipper_.canSkip(before, targets.frame.version())) return TickResult::skipped;
     tickSkipper_.beginFullTick(before);
     runTick(game_, options, targets);
-    if (view_) view_->present(frame_.surface());
-    tickSkipper_.endFullTick(tickInputsOf(game_, options, targets), tickOutputs());
+    tickSkipper_.endFullTick(tickInputsOf(game_, options, targets), targets.frame.version());
+    return TickResult::drew;
 }
 
-TickOutputs GameCore::tickOutputs()
+void GameCore::clearBoardAndPanel()
 {
-    return TickOutputs{frame_.surface().version(), view_ ? view_->shownVersion() : 0};
+    Surface& frame = frame_.surface();
+    frame.setBrushColour(kBlack);
+    frame.rectangle(0, 0, geometry::kFrame.width, geometry::kClearedBottom);
+    clearPending_ = false;
 }
 
 void GameCore::toggleOption(bool Options::*option)

@@ -5,9 +5,7 @@
 #include <functional>
 
 #include "frame_geometry.h"
-#include "frame_view.h"
 #include "game.h"
-#include "game_clock.h"
 #include "game_files.h"
 #include "image_list.h"
 #include "line_buffer.h"
@@ -19,15 +17,20 @@
 
 namespace lumera {
 
+// What a tick did: left the frame as it was, or drew on it.
+enum class TickResult { skipped, drew };
+
 // The random boards' difficulties, as the number of colours each deals.
 enum class Difficulty : std::int32_t { easy = 3, medium = 4, hard = 5, veryHard = 6 };
 
 // The game without its window: the game value, the settings, the frame, the
 // background picture, the cell textures, the map chooser's names and
-// preview, the history text and the tick clock, with the operations that
-// start or change a game. Operations throw the game's errors; whoever calls
-// them shows those and goes on. Runs headless: tests and benchmarks use it
-// directly, and the window forwards its events to it and shows its frame.
+// preview and the history text, with the operations that start or change a
+// game. Operations throw the game's errors; whoever calls them shows those
+// and goes on. It never calls whoever drives it: it returns what happened.
+// Runs headless: tests and benchmarks use it directly, and the window
+// forwards its events to it, runs its tick on a clock of its own and shows
+// its frame.
 class GameCore {
 public:
     explicit GameCore(GameFiles files);
@@ -44,8 +47,6 @@ public:
     // none of them, is left out whole (see TickSkipper). Off, every tick
     // runs in full: what the skipping is checked against.
     void setSkipUnchangedTicks(bool skip) { skipUnchangedTicks_ = skip; }
-    // Where each full tick shows the frame; none by default.
-    void setFrameView(FrameView* view) { view_ = view; }
 
     // --- starting a game ------------------------------------------------------
     // Reads history.txt, config.ini and data.ini, draws the background
@@ -54,8 +55,8 @@ public:
     void start();
     // A restart is a start: every file is read again.
     void restart() { start(); }
-    // Clears the board and the panel to black, deals a board of that many
-    // colours and draws a new background picture.
+    // Deals a board of that many colours and draws a new background
+    // picture; the next tick clears the board and the panel to black first.
     void dealRandom(Difficulty difficulty) { dealRandom(static_cast<std::int32_t>(difficulty)); }
     void dealRandom(std::int32_t colourCount);
     // Map `index` of the chooser's names drawn on the preview, or loaded
@@ -71,9 +72,9 @@ public:
     void rightPress(std::int32_t x, std::int32_t y);
     void release();
     // One 100 ms tick: settles and draws the board, the messages and the
-    // panel on the frame and shows it, unless nothing it reads has changed;
-    // then the clock sleeps until something wakes it.
-    void tick();
+    // panel on the frame, unless nothing it reads has changed since the last
+    // tick that drew. The frame is written here and nowhere else.
+    TickResult tick();
 
     // --- settings --------------------------------------------------------------
     void toggleOption(bool Options::*option);
@@ -101,7 +102,6 @@ public:
     PictureComponent& backgroundPicture() { return backgroundPicture_; }
     PictureComponent& mapPreview() { return mapPreview_; }
     const ImageList& textures() const { return textures_; }
-    GameClock& clock() { return clock_; }
 
 private:
     void readMapNames(const LineBuffer& config);
@@ -111,7 +111,7 @@ private:
     void loadTextures();
     void addTextureSet();
     LineBuffer readMap(int index) const;
-    TickOutputs tickOutputs();
+    void clearBoardAndPanel();
 
     GameFiles files_;
     Game game_;
@@ -127,10 +127,9 @@ private:
     ImageList textures_;
     TickSkipper tickSkipper_;
     bool skipUnchangedTicks_ = true;
-    FrameView* view_ = nullptr;
+    bool clearPending_ = false; // a deal's black clear, for the next tick
     std::function<std::uint32_t()> seedSource_;
     PictureReader backgroundPictureReader_ = loadPicture;
-    GameClock clock_;
 };
 
 } // namespace lumera

@@ -26,25 +26,17 @@ struct TickInputs {
 
 TickInputs tickInputsOf(const Game& game, const Options& options, const FrameTargets& targets);
 
-// The versions of the surfaces a tick writes: the frame, and where the
-// frame is shown.
-struct TickOutputs {
-    std::uint64_t frame = 0;
-    std::uint64_t window = 0;
-    friend bool operator==(const TickOutputs&, const TickOutputs&) = default;
-};
-
 // Tells when a tick may be left out whole. A tick sets each pixel it
 // touches to a value its inputs fix, and leaves every other pixel as it
 // was, so a tick run again on the same inputs changes no pixel. So when the
 // last full tick left its own inputs as it found them, and neither they nor
-// the surfaces it wrote have changed since, the next tick would change
-// nothing at all, and is skipped.
+// the frame it wrote (its version) have changed since, the next tick would
+// change nothing at all, and is skipped.
 class TickSkipper {
 public:
-    bool canSkip(const TickInputs& now, const TickOutputs& outputs) const
+    bool canSkip(const TickInputs& now, std::uint64_t frameVersion) const
     {
-        return settled_ && outputs == outputs_ && now == last_;
+        return settled_ && frameVersion == frameVersion_ && now == last_;
     }
     // Called around every full tick; a tick that fails between the two
     // leaves the next one to run in full.
@@ -53,16 +45,16 @@ public:
         settled_ = false;
         last_ = before;
     }
-    void endFullTick(const TickInputs& after, const TickOutputs& outputs)
+    void endFullTick(const TickInputs& after, std::uint64_t frameVersion)
     {
         settled_ = after == last_;
         last_ = after;
-        outputs_ = outputs;
+        frameVersion_ = frameVersion;
     }
 
 private:
     TickInputs last_;
-    TickOutputs outputs_;
+    std::uint64_t frameVersion_ = 0;
     bool settled_ = false;
 };
 

@@ -10,7 +10,7 @@ struct WindowOnFolder::Errors : RecordingErrorDisplay {};
 WindowOnFolder::WindowOnFolder(const GameFolder& folder, bool start)
     : errors_(std::make_unique<Errors>()), core_(folder.files()), window_(std::make_unique<MainWindow>(core_, *errors_))
 {
-    core_.clock().stop();
+    window_->clock().stop();
     if (start) window_->start();
 }
 
