@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 #include <string>
 
-#include "components.h"
-#include "line_buffer.h"
+#include "app/map_list_box.h"
+#include "platform/files/line_buffer.h"
 
 namespace lumera {
 namespace {

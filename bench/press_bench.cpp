@@ -2,9 +2,9 @@
 // walk it replaced, on the shapes that cost the walk most.
 #include <benchmark/benchmark.h>
 
-#include "deal.h"
-#include "group_search.h"
-#include "game_core.h"
+#include "board/deal.h"
+#include "board/group_search.h"
+#include "core/game_core.h"
 #include "reference_walk.h"
 #include "shaped_boards.h"
 

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "error_display.h"
-#include "game_core.h"
+#include "platform/files/error_display.h"
+#include "core/game_core.h"
 
 namespace lumera {
 namespace {
@@ -42,7 +42,7 @@ void fullBoard(benchmark::State& state)
 void flatBoard(benchmark::State& state)
 {
     TickBench bench;
-    setOption(bench.core, &Options::flatCells, true);
+    setOption(bench.core, &Options::texturesOff, true);
     for (auto _ : state) bench.core.tick();
 }
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "error_display.h"
-#include "main_window.h"
+#include "platform/files/error_display.h"
+#include "app/main_window.h"
 
 namespace lumera {
 namespace {
@@ -35,7 +35,7 @@ struct RunningGame {
         window.clock().stop();
         window.start();
         window.show();
-        window.dealMediumBoard();
+        window.dealRandomBoard(Difficulty::medium);
         for (int i = 0; i < 5; ++i) tick();
     }
 

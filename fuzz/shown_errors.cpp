@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "error_display.h"
-#include "message_box_error_display.h"
+#include "platform/files/error_display.h"
+#include "app/message_box_error_display.h"
 
 namespace lumera::fuzz {
 

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "main_window.h"
-#include "message_box_error_display.h"
+#include "app/main_window.h"
+#include "app/message_box_error_display.h"
 #include "shown_errors.h"
 
 namespace lumera::fuzz {

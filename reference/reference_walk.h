@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "board.h"
+#include "board/board.h"
 
 namespace lumera::reference {
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "game_core.h"
+#include "core/game_core.h"
 #include "game_folder.h"
 
 namespace {
@@ -84,7 +84,7 @@ TEST_F(Allocations, SteadyTicksMakeNoneWhateverIsOnTheBoard)
     core.tick(); // the glyphs of each message size are rendered on their first use
     EXPECT_EQ(countDuring([&] {
                   for (int i = 0; i < 20; ++i) core.tick();
-                  core.toggleOption(&Options::flatCells);
+                  core.toggleOption(&Options::texturesOff);
                   core.toggleOption(&Options::bubblesOff);
                   for (int i = 0; i < 20; ++i) core.tick();
                   core.setSkipUnchangedTicks(false); // a settled board still ticks in full

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board.h"
+#include "board/board.h"
 
 namespace lumera {
 namespace {

@@ -39,7 +39,7 @@ protected:
 
 TEST_F(RenderingTest, FlatCellsWithTheGridShowBlackLinesOnTheirLeftAndTopEdges)
 {
-    options.flatCells = true;
+    options.texturesOff = true;
     tick("", 3);
     EXPECT_TRUE(testing::pixelsMatch(frame, [&](int x, int y) {
         if (x >= 512) return frame.pixel(x, y); // the status panel's strip
@@ -49,7 +49,7 @@ TEST_F(RenderingTest, FlatCellsWithTheGridShowBlackLinesOnTheirLeftAndTopEdges)
 
 TEST_F(RenderingTest, FlatCellsWithoutTheGridAreUniformSquares)
 {
-    options.flatCells = true;
+    options.texturesOff = true;
     options.gridOff = true;
     tick("", 3);
     EXPECT_TRUE(testing::pixelsMatch(frame, [&](int x, int y) { return x < 512 ? kBlue : frame.pixel(x, y); }));
@@ -58,7 +58,7 @@ TEST_F(RenderingTest, FlatCellsWithoutTheGridAreUniformSquares)
 
 TEST_F(RenderingTest, FlatCodesZeroAndFiveLookAlikeAndAreCountedApart)
 {
-    options.flatCells = true;
+    options.texturesOff = true;
     tick("05\n50", 1);
     EXPECT_EQ(frame.pixel(8, 8), kMagenta);
     EXPECT_EQ(frame.pixel(24, 8), kMagenta);
@@ -69,7 +69,7 @@ TEST_F(RenderingTest, FlatCodesZeroAndFiveLookAlikeAndAreCountedApart)
 
 TEST_F(RenderingTest, ACodeOutsideTheTableKeepsTheBrushBeforeIt)
 {
-    options.flatCells = true;
+    options.texturesOff = true;
     game.board = Board::fromText("", 1);
     game.board.set(0, 0, 3);
     game.board.set(0, 1, 12);
@@ -121,7 +121,7 @@ TEST_F(RenderingTest, EmptyCellsShowThePictureInsideTheirEdgeLines)
     board.set(31, 5, 9);
     for (int x = 4; x <= 6; ++x) board.set(x, 20, 9);
     game.board = board;
-    options.flatCells = true;
+    options.texturesOff = true;
     TickTargets::tick();
 
     const auto expectEmptyCell = [&](int cx, int cy, bool bottom, bool right, bool left) {
@@ -143,7 +143,7 @@ TEST_F(RenderingTest, EmptyCellsShowThePictureInsideTheirEdgeLines)
 
 TEST_F(RenderingTest, EmptyCellsWithPicturesOffKeepTheirBody)
 {
-    options.flatCells = true;
+    options.texturesOff = true;
     options.picturesOff = true;
     tick("191", 1);
     EXPECT_EQ(frame.pixel(24, 8), kBlack);

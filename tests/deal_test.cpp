@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "board.h"
-#include "cell_code.h"
-#include "deal.h"
+#include "board/board.h"
+#include "board/cell_code.h"
+#include "board/deal.h"
 
 namespace lumera {
 namespace {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "error_display.h"
+#include "platform/files/error_display.h"
 #include "recording_error_display.h"
 
 namespace lumera {

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "error_text.h"
-#include "file_io.h"
+#include "platform/files/file_io.h"
 #include "temp_folder.h"
 #include "working_folder.h"
 

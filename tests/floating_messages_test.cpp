@@ -4,8 +4,8 @@
 #include <optional>
 #include <set>
 
-#include "floating_messages.h"
-#include "game_core.h"
+#include "tick/floating_messages.h"
+#include "core/game_core.h"
 
 namespace lumera {
 namespace {
@@ -28,10 +28,10 @@ protected:
     void queue(std::int32_t value, std::int32_t x, std::int32_t y) { messages[0] = FloatingMessage{value, x, y, 1, 20}; }
 
     // One tick's phase on a freshly grey frame; where the box was drawn.
-    std::optional<std::pair<int, int>> tick(bool messagesOff = false)
+    std::optional<std::pair<int, int>> tick(bool floatingMessagesOff = false)
     {
         frame.fill(frame.bounds(), kGrey);
-        advanceFloatingMessages(frame, messages, messagesOff);
+        advanceFloatingMessages(frame, messages, floatingMessagesOff);
         return boxCorner(frame);
     }
 

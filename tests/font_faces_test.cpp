@@ -10,11 +10,11 @@
 #include <algorithm>
 #include <set>
 
-#include "cp1251.h"
-#include "font_faces.h"
+#include "platform/files/cp1251.h"
+#include "platform/drawing/font_faces.h"
 #include "window_on_folder.h"
-#include "main_window.h"
-#include "status_panel.h"
+#include "app/main_window.h"
+#include "tick/status_panel.h"
 #include "temp_folder.h"
 
 namespace lumera {
@@ -30,7 +30,7 @@ std::set<char32_t> charactersOfTheGamesTexts(MainWindow& window)
             if (c != '\n' && c != '\r' && c != '&') characters.insert(c);
     };
     for (QAction* action : window.findChildren<QAction*>()) add(action->text());
-    add(window.previewCaption().text());
+    add(window.overlayPanel().previewCaption().text());
     for (CellCode colour = 1; colour <= kPanelColours; ++colour) add(QString::fromUtf8(panelLabel(colour).data()));
     add(QStringLiteral("Очки=-0123456789!"));
     for (const char* file : {"history.txt", "config.ini"})
@@ -61,7 +61,7 @@ TEST(FontFaces, TheChooserCaptionShowsEveryWordInItsLabel)
 {
     const testing::GameFolder folder;
     testing::WindowOnFolder w(folder);
-    QLabel& caption = w->previewCaption();
+    QLabel& caption = w->overlayPanel().previewCaption();
     const QFontMetrics metrics(caption.font());
     const QRect needed =
         metrics.boundingRect(QRect(0, 0, caption.width(), 1000), Qt::TextWordWrap | Qt::AlignLeft, caption.text());

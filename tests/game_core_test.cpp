@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "bmp_bytes.h"
-#include "game_core.h"
-#include "game_error.h"
+#include "core/game_core.h"
+#include "platform/files/game_error.h"
 #include "game_folder.h"
 
 namespace lumera {
@@ -91,11 +91,11 @@ TEST_F(CoreOnFolder, ARandomDealLeavesTheFrameAloneAndItsNextTickClearsItFirst)
 TEST_F(CoreOnFolder, OptionsAndTextureSetsChangeOnlyThroughTheirOperations)
 {
     core.start();
-    core.toggleOption(&Options::flatCells);
-    core.toggleOption(&Options::messagesOff);
-    core.toggleOption(&Options::messagesOff);
+    core.toggleOption(&Options::texturesOff);
+    core.toggleOption(&Options::floatingMessagesOff);
+    core.toggleOption(&Options::floatingMessagesOff);
     core.chooseTextureSet(kLightTextures);
-    EXPECT_EQ(core.settings(), (Settings{Options{.flatCells = true}, kLightTextures}));
+    EXPECT_EQ(core.settings(), (Settings{Options{.texturesOff = true}, kLightTextures}));
     EXPECT_EQ(core.textures().count(), GameFiles::kTexturesPerSet);
     core.saveSettings();
     EXPECT_EQ(testing::readBytes(folder / "data.ini"), "0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n2\r\n");

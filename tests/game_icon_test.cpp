@@ -3,7 +3,7 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
-#include "game_icon.h"
+#include "art/game_icon.h"
 
 namespace lumera {
 namespace {

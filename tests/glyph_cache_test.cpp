@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "glyph_cache.h"
-#include "surface.h"
+#include "platform/drawing/glyph_cache.h"
+#include "platform/drawing/surface.h"
 
 namespace lumera {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "deal.h"
-#include "group_search.h"
+#include "board/deal.h"
+#include "board/group_search.h"
 #include "reference_walk.h"
 #include "shaped_boards.h"
 

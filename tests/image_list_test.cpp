@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "error_text.h"
-#include "game_error.h"
-#include "image_list.h"
+#include "platform/files/game_error.h"
+#include "platform/drawing/image_list.h"
 #include "pixel_check.h"
 
 namespace lumera {

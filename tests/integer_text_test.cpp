@@ -3,8 +3,8 @@
 #include <climits>
 
 #include "error_text.h"
-#include "game_error.h"
-#include "integer_text.h"
+#include "platform/files/game_error.h"
+#include "platform/files/integer_text.h"
 
 namespace lumera {
 namespace {

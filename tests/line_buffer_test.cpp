@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "error_text.h"
-#include "game_error.h"
-#include "line_buffer.h"
+#include "platform/files/game_error.h"
+#include "platform/files/line_buffer.h"
 #include "temp_folder.h"
 #include "working_folder.h"
 

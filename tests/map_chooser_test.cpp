@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "window_on_folder.h"
-#include "main_window.h"
+#include "app/main_window.h"
 
 namespace lumera {
 namespace {
@@ -43,12 +43,12 @@ protected:
 
     void pressItem(int k, Qt::MouseButton button = Qt::LeftButton)
     {
-        MapListBox& list = w->mapList();
+        MapListBox& list = w->overlayPanel().mapList();
         const QPoint at = k < 0 ? QPoint(5, list.viewport()->height() - 3) : list.itemRect(k).center();
         QTest::mousePress(list.viewport(), button, {}, at);
     }
 
-    void pressPreview() { QTest::mousePress(&w->mapPreview(), Qt::LeftButton, {}, QPoint(64, 64)); }
+    void pressPreview() { QTest::mousePress(&w->overlayPanel().mapPreview(), Qt::LeftButton, {}, QPoint(64, 64)); }
 
     Colour square(int x, int y) { return w.core().mapPreview().surface().pixel(4 * x + 1, 4 * y + 1); }
 
@@ -60,13 +60,13 @@ TEST_F(MapChooserTest, AMapIsTheBoardTransposedInPreviewAndLoad)
 {
     folder.write("map/First.txt", mapFromRows("4", {"1", "2"}));
     pressItem(0);
-    EXPECT_EQ(w->mapList().selectedIndex(), 0);
+    EXPECT_EQ(w->overlayPanel().mapList().selectedIndex(), 0);
     EXPECT_EQ(w.game().score, 0);
     EXPECT_EQ(square(0, 0), kRed);
     EXPECT_EQ(square(0, 1), kYellow); // cell (0, 1) is the square at pixel (0, 4)
     EXPECT_EQ(w.core().mapPreview().surface().pixel(0, 4), kYellow);
     EXPECT_EQ(square(1, 0), kBlue);
-    EXPECT_TRUE(w->labelShown());
+    EXPECT_TRUE(w->overlayPanel().captionShown());
     EXPECT_EQ(w.game().board.at(0, 0), 2); // the preview loads nothing
 
     w.game().score = 9;
@@ -77,7 +77,7 @@ TEST_F(MapChooserTest, AMapIsTheBoardTransposedInPreviewAndLoad)
     EXPECT_EQ(w.game().board.at(1, 0), 3);
     EXPECT_EQ(w.game().colourCount, 4);
     EXPECT_EQ(w.game().score, 0);
-    EXPECT_FALSE(w->panelShown());
+    EXPECT_FALSE(w->overlayPanel().panelShown());
     EXPECT_TRUE(w.game().board.guardRingIsClear());
 }
 
@@ -89,7 +89,7 @@ TEST_F(MapChooserTest, TheKeyboardPreviewsAndLoadsAMap)
     folder.write("map/Second .txt", mapFromRows("5", {"2"}));
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window()));
-    MapListBox& list = w->mapList();
+    MapListBox& list = w->overlayPanel().mapList();
     ASSERT_EQ(list.count(), 2);
     list.setFocus();
 
@@ -98,19 +98,19 @@ TEST_F(MapChooserTest, TheKeyboardPreviewsAndLoadsAMap)
     QTest::keyClick(&list, Qt::Key_Return);
     EXPECT_EQ(list.selectedIndex(), 1);
     EXPECT_EQ(square(0, 0), kYellow);
-    EXPECT_TRUE(w->labelShown());
+    EXPECT_TRUE(w->overlayPanel().captionShown());
     QTest::keyClick(&list, Qt::Key_Up);
     QTest::keyClick(&list, Qt::Key_Space);
     EXPECT_EQ(list.selectedIndex(), 0);
     EXPECT_EQ(square(0, 0), kRed);
 
     QTest::keyClick(&list, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), &w->mapPreview());
-    QTest::keyClick(&w->mapPreview(), Qt::Key_Space);
+    ASSERT_EQ(QApplication::focusWidget(), &w->overlayPanel().mapPreview());
+    QTest::keyClick(&w->overlayPanel().mapPreview(), Qt::Key_Space);
     EXPECT_TRUE(w.errors().empty());
     EXPECT_EQ(w.game().board.at(0, 0), 1);
     EXPECT_EQ(w.game().colourCount, 4);
-    EXPECT_FALSE(w->panelShown());
+    EXPECT_FALSE(w->overlayPanel().panelShown());
 }
 
 // A press on the preview leaves the keyboard where it was, so the mouse
@@ -118,7 +118,7 @@ TEST_F(MapChooserTest, TheKeyboardPreviewsAndLoadsAMap)
 TEST_F(MapChooserTest, APressOnThePreviewGivesItNoFocus)
 {
     pressPreview();
-    EXPECT_FALSE(w->mapPreview().hasFocus());
+    EXPECT_FALSE(w->overlayPanel().mapPreview().hasFocus());
 }
 
 TEST_F(MapChooserTest, ALetterStopsTheLoadAndThePreviewWhereItStands)
@@ -131,7 +131,7 @@ TEST_F(MapChooserTest, ALetterStopsTheLoadAndThePreviewWhereItStands)
     EXPECT_EQ(square(31, 3), kBlue);             // rows 0..3 drawn
     EXPECT_EQ(square(0, 4), kBlue);              // and cell (0, 4) of row 4
     EXPECT_EQ(square(1, 4), kWhite);             // but not from the letter on
-    EXPECT_FALSE(w->labelShown());
+    EXPECT_FALSE(w->overlayPanel().captionShown());
 
     pressPreview();
     EXPECT_EQ(w.errors().size(), 2u);
@@ -140,7 +140,7 @@ TEST_F(MapChooserTest, ALetterStopsTheLoadAndThePreviewWhereItStands)
     for (int y = 0; y < 4; ++y) EXPECT_EQ(w.game().board.at(1, y), 3) << y;
     EXPECT_EQ(w.game().board.at(1, 4), 2);
     EXPECT_EQ(w.game().board.at(2, 0), 2);
-    EXPECT_TRUE(w->panelShown());
+    EXPECT_TRUE(w->overlayPanel().panelShown());
 }
 
 TEST_F(MapChooserTest, ALineThatEndsEarlySaysWhatIsMissing)
@@ -175,11 +175,11 @@ TEST(MapChooserFailure, AFailedFirstPreviewLeavesNoPicture)
         WindowOnFolder window(fresh);
         window->show();
         window->menu().chooseMapCommand->trigger();
-        MapListBox& list = window->mapList();
+        MapListBox& list = window->overlayPanel().mapList();
         QTest::mousePress(list.viewport(), Qt::LeftButton, {}, list.itemRect(0).center());
         EXPECT_EQ(window.errors(), std::vector<std::string>{row.error});
         EXPECT_FALSE(window.core().mapPreview().hasPicture());
-        const QImage shown = window->mapPreview().grab().toImage();
+        const QImage shown = window->overlayPanel().mapPreview().grab().toImage();
         ASSERT_FALSE(shown.isNull());
         for (const QPoint at : {QPoint(0, 0), QPoint(64, 64), QPoint(127, 127)})
             EXPECT_EQ(shown.pixelColor(at), QColor(0xA6, 0xCA, 0xF0)) << at.x() << "," << at.y();
@@ -205,7 +205,7 @@ TEST_F(MapChooserTest, APressOnThePreviewWithNothingSelectedOnlyClosesTheChooser
 {
     const Board before = w.game().board;
     pressPreview();
-    EXPECT_FALSE(w->panelShown());
+    EXPECT_FALSE(w->overlayPanel().panelShown());
     EXPECT_EQ(w.game().score, 77);
     EXPECT_EQ(w.game().board, before);
     EXPECT_TRUE(w.errors().empty());
@@ -217,10 +217,10 @@ TEST_F(MapChooserTest, ARightPressWithNothingSelectedFailsAfterResettingTheScore
     pressItem(0, Qt::RightButton);
     EXPECT_EQ(w.errors(), std::vector<std::string>{"List index out of bounds (-1)"});
     EXPECT_EQ(w.game().score, 0);
-    EXPECT_EQ(w->mapList().selectedIndex(), -1);
+    EXPECT_EQ(w->overlayPanel().mapList().selectedIndex(), -1);
     pressItem(0);
     pressItem(1, Qt::RightButton); // keeps the selection: previews First again
-    EXPECT_EQ(w->mapList().selectedIndex(), 0);
+    EXPECT_EQ(w->overlayPanel().mapList().selectedIndex(), 0);
     EXPECT_EQ(w.errors().size(), 1u);
 }
 
@@ -232,7 +232,7 @@ TEST_F(MapChooserTest, AMissingMapFileLeavesTheBoard)
     pressPreview();
     EXPECT_EQ(w.game().board, Board::fromText("", 2));
     EXPECT_EQ(w.game().colourCount, 3);
-    EXPECT_TRUE(w->panelShown());
+    EXPECT_TRUE(w->overlayPanel().panelShown());
 }
 
 TEST_F(MapChooserTest, ReopeningShowsTheLastPreviewWithNoSelectionAndNoLabel)
@@ -243,9 +243,9 @@ TEST_F(MapChooserTest, ReopeningShowsTheLastPreviewWithNoSelectionAndNoLabel)
     w->runWindowTick();
     w->menu().chooseMapCommand->trigger();
     w->runWindowTick();
-    EXPECT_TRUE(w->panelShown());
-    EXPECT_EQ(w->mapList().selectedIndex(), -1);
-    EXPECT_FALSE(w->labelShown());
+    EXPECT_TRUE(w->overlayPanel().panelShown());
+    EXPECT_EQ(w->overlayPanel().mapList().selectedIndex(), -1);
+    EXPECT_FALSE(w->overlayPanel().captionShown());
     EXPECT_EQ(square(0, 0), kRed);
 }
 
@@ -257,13 +257,13 @@ TEST(ShippedMaps, EveryMapLoadsAndPlays)
     WindowOnFolder w(folder);
     w->show();
     ASSERT_TRUE(w.errors().empty());
-    ASSERT_GE(w->mapList().count(), 8);
-    for (int k = 0; k < w->mapList().count(); ++k) {
+    ASSERT_GE(w->overlayPanel().mapList().count(), 8);
+    for (int k = 0; k < w->overlayPanel().mapList().count(); ++k) {
         w->menu().chooseMapCommand->trigger();
-        w->mapList().setSelectedIndex(k);
+        w->overlayPanel().mapList().setSelectedIndex(k);
         w->previewSelectedMap();
         w->loadPreviewedMap();
-        ASSERT_TRUE(w.errors().empty()) << w->mapList().itemText(k).toStdString() << ": " << w.errors().front();
+        ASSERT_TRUE(w.errors().empty()) << w->overlayPanel().mapList().itemText(k).toStdString() << ": " << w.errors().front();
         EXPECT_GE(w.game().colourCount, 1);
         for (int i = 0; i < 40; ++i) {
             w->pressOnClientArea(Qt::LeftButton, (i * 83) % 512, (i * 37) % 512);

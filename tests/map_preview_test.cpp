@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "error_text.h"
-#include "map_preview.h"
+#include "tick/map_preview.h"
 
 namespace lumera {
 namespace {

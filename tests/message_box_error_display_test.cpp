@@ -8,7 +8,7 @@
 #include <QWindow>
 #include <functional>
 
-#include "message_box_error_display.h"
+#include "app/message_box_error_display.h"
 #include "temp_folder.h"
 
 namespace lumera {

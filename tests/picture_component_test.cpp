@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "bmp_bytes.h"
-#include "game_error.h"
-#include "picture_component.h"
+#include "platform/files/game_error.h"
+#include "core/picture_component.h"
 #include "pixel_check.h"
 #include "temp_folder.h"
 

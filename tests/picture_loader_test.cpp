@@ -4,8 +4,8 @@
 
 #include "bmp_bytes.h"
 #include "error_text.h"
-#include "game_error.h"
-#include "picture_loader.h"
+#include "platform/files/game_error.h"
+#include "platform/pictures/picture_loader.h"
 #include "pixel_check.h"
 #include "temp_folder.h"
 

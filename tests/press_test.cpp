@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "game_core.h"
-#include "press.h"
+#include "core/game_core.h"
+#include "board/press.h"
 
 namespace lumera {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "random.h"
+#include "platform/files/random.h"
 
 namespace lumera {
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "error_text.h"
-#include "settings.h"
+#include "core/settings.h"
 #include "temp_folder.h"
 
 namespace lumera {

@@ -33,7 +33,7 @@ protected:
 struct ColumnCase {
     const char* name;
     bool bubblesOff;
-    bool blink;
+    bool smoothAnimationOff;
     std::string start;                    // column 3, top to bottom
     std::vector<std::string> afterTicks;  // the same rows after each tick
 };
@@ -46,7 +46,7 @@ TEST_P(ColumnSettling, MovesBubblesUpAndEmptiesThem)
 {
     const ColumnCase& c = GetParam();
     options.bubblesOff = c.bubblesOff;
-    options.blink = c.blink;
+    options.smoothAnimationOff = c.smoothAnimationOff;
     game.board = withColumn(3, c.start);
     for (std::size_t t = 0; t < c.afterTicks.size(); ++t) {
         tick();
@@ -129,7 +129,7 @@ TEST_F(SettlingTest, ABubbleUnderAnEmptyCellIsDrawnEmptyInTheTickThatEmptiesIt)
 
 TEST_F(SettlingTest, AMovingBubbleIsDrawnAtItsOldPlace)
 {
-    options.flatCells = true;
+    options.texturesOff = true;
     game.board = withColumn(3, "27");
     tick();
     EXPECT_EQ(columnOf(game.board, 3, 2), "72");

@@ -3,18 +3,22 @@
 // them. After every step the game's promises are checked.
 #include <gtest/gtest.h>
 
+#include "menu_items.h"
+
 #include <array>
 #include <bit>
 #include <cstdio>
 
 #include "bmp_bytes.h"
 #include "window_on_folder.h"
-#include "group_search.h"
-#include "main_window.h"
+#include "board/group_search.h"
+#include "app/main_window.h"
 #include "recording_error_display.h"
 
 namespace lumera {
 namespace {
+
+namespace menu = testing::menu;
 
 using testing::GameFolder;
 using testing::WindowOnFolder;
@@ -83,7 +87,7 @@ public:
             if (roll < 400) tick();
             else if (roll < 600) press(Qt::LeftButton);
             else if (roll < 680) press(Qt::RightButton);
-            else if (roll < 760) w->releaseOnClientArea(Qt::LeftButton, coordinate(), coordinate());
+            else if (roll < 760) w->releaseOnClientArea();
             else if (roll < 780) press(Qt::MiddleButton);
             else if (roll < 900) menuCommand();
             else if (roll < 950) previewMap();
@@ -180,11 +184,11 @@ private:
     void menuCommand()
     {
         const MainMenu& m = w->menu();
-        QAction* const commands[] = {m.easyBoardCommand,     m.mediumBoardCommand,        m.hardBoardCommand,
-                                     m.veryHardBoardCommand, m.gridOffOption,             m.bubblesOffOption,
-                                     m.picturesOffOption,    m.chooseMapCommand,          m.campaignCommand,
-                                     m.historyCommand,       m.smoothAnimationOffOption,  m.texturesOffOption,
-                                     m.floatingMessagesOffOption, m.lightTexturesOption,  m.darkTexturesOption,
+        QAction* const commands[] = {menu::easyBoard(m),     menu::mediumBoard(m),        menu::hardBoard(m),
+                                     menu::veryHardBoard(m), menu::gridOff(m),             menu::bubblesOff(m),
+                                     menu::picturesOff(m),    m.chooseMapCommand,          m.campaignCommand,
+                                     m.historyCommand,       menu::smoothAnimationOff(m),  menu::texturesOff(m),
+                                     menu::floatingMessagesOff(m), menu::lightTextures(m),  menu::darkTextures(m),
                                      m.restartCommand};
         // The last, a restart, comes up once in 61 commands.
         const auto pick = static_cast<std::size_t>(random.draw(static_cast<std::int32_t>(std::size(commands)) * 4 - 3));
@@ -194,14 +198,14 @@ private:
     void previewMap()
     {
         w->menu().chooseMapCommand->trigger();
-        w->mapList().setSelectedIndex(random.draw(w->mapList().count() + 1) - 1);
+        w->overlayPanel().mapList().setSelectedIndex(random.draw(w->overlayPanel().mapList().count() + 1) - 1);
         runGuarded(errors, [this] { w->previewSelectedMap(); });
     }
 
     void loadMap()
     {
-        if (!w->panelShown()) w->menu().chooseMapCommand->trigger();
-        w->mapList().setSelectedIndex(random.draw(w->mapList().count() + 1) - 1);
+        if (!w->overlayPanel().panelShown()) w->menu().chooseMapCommand->trigger();
+        w->overlayPanel().mapList().setSelectedIndex(random.draw(w->overlayPanel().mapList().count() + 1) - 1);
         runGuarded(errors, [this] { w->loadPreviewedMap(); });
     }
 

@@ -5,10 +5,10 @@
 #include <set>
 #include <vector>
 
-#include "cp1251.h"
-#include "glyph_cache.h"
-#include "surface.h"
-#include "status_panel.h"
+#include "platform/files/cp1251.h"
+#include "platform/drawing/glyph_cache.h"
+#include "platform/drawing/surface.h"
+#include "tick/status_panel.h"
 #include "tick_targets.h"
 
 namespace lumera {
@@ -151,7 +151,7 @@ protected:
 
 TEST_F(StatusPanelOutline, TakesThePenTheBoardPassLeft)
 {
-    options.flatCells = true;
+    options.texturesOff = true;
     tick();
     EXPECT_EQ(frame.pixel(512, 300), kBlack);
     options.gridOff = true;

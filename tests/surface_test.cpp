@@ -3,9 +3,9 @@
 #include <climits>
 #include <set>
 
-#include "cp1251.h"
+#include "platform/files/cp1251.h"
 #include "pixel_check.h"
-#include "surface.h"
+#include "platform/drawing/surface.h"
 
 namespace lumera {
 namespace {

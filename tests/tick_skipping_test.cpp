@@ -4,6 +4,8 @@
 // show and their games must be the same.
 #include <gtest/gtest.h>
 
+#include "menu_items.h"
+
 #include <QTest>
 #include <chrono>
 #include <filesystem>
@@ -13,11 +15,13 @@
 
 #include "bmp_bytes.h"
 #include "window_on_folder.h"
-#include "main_window.h"
+#include "app/main_window.h"
 #include "recording_error_display.h"
 
 namespace lumera {
 namespace {
+
+namespace menu = testing::menu;
 
 using namespace std::chrono_literals;
 
@@ -141,21 +145,18 @@ private:
 
     void release()
     {
-        const auto button = script.draw(2) == 0 ? Qt::LeftButton : Qt::RightButton;
-        const std::int32_t x = coordinate(), y = coordinate();
-        onBoth([&](MainWindow& w) { w.releaseOnClientArea(button, x, y); });
+        onBoth([](MainWindow& w) { w.releaseOnClientArea(); });
     }
 
     void menuCommand()
     {
-        using M = MainMenu;
-        QAction* M::*const commands[] = {&M::easyBoardCommand,     &M::mediumBoardCommand,        &M::hardBoardCommand,
-                                         &M::veryHardBoardCommand, &M::gridOffOption,             &M::bubblesOffOption,
-                                         &M::picturesOffOption,    &M::chooseMapCommand,          &M::historyCommand,
-                                         &M::smoothAnimationOffOption, &M::texturesOffOption,     &M::floatingMessagesOffOption,
-                                         &M::lightTexturesOption,  &M::darkTexturesOption,        &M::restartCommand};
+        const menu::Item commands[] = {menu::easyBoard,     menu::mediumBoard,        menu::hardBoard,
+                                         menu::veryHardBoard, menu::gridOff,             menu::bubblesOff,
+                                         menu::picturesOff,    menu::chooseMap,          menu::history,
+                                         menu::smoothAnimationOff, menu::texturesOff,     menu::floatingMessagesOff,
+                                         menu::lightTextures,  menu::darkTextures,        menu::restart};
         const auto pick = static_cast<std::size_t>(script.draw(static_cast<std::int32_t>(std::size(commands))));
-        onBoth([&](MainWindow& w) { (w.menu().*commands[pick])->trigger(); });
+        onBoth([&](MainWindow& w) { commands[pick](w.menu())->trigger(); });
     }
 
     // Opens the chooser if it is closed, selects a name (or none) and
@@ -165,8 +166,8 @@ private:
     {
         const std::int32_t index = script.draw(6) - 1;
         onBoth([&](MainWindow& w) {
-            if (!w.panelShown()) w.menu().chooseMapCommand->trigger();
-            w.mapList().setSelectedIndex(index);
+            if (!w.overlayPanel().panelShown()) w.menu().chooseMapCommand->trigger();
+            w.overlayPanel().mapList().setSelectedIndex(index);
             if (load) w.loadPreviewedMap();
             else w.previewSelectedMap();
         });
@@ -282,12 +283,11 @@ private:
 
     static void menuCommand(MainWindow& window, std::int32_t roll)
     {
-        using M = MainMenu;
-        QAction* M::*const commands[] = {&M::easyBoardCommand,  &M::hardBoardCommand,    &M::gridOffOption,
-                                         &M::bubblesOffOption,  &M::picturesOffOption,   &M::smoothAnimationOffOption,
-                                         &M::texturesOffOption, &M::lightTexturesOption, &M::darkTexturesOption,
-                                         &M::historyCommand,    &M::floatingMessagesOffOption, &M::restartCommand};
-        (window.menu().*commands[static_cast<std::size_t>(roll - 80) % std::size(commands)])->trigger();
+        const menu::Item commands[] = {menu::easyBoard,  menu::hardBoard,    menu::gridOff,
+                                         menu::bubblesOff,  menu::picturesOff,   menu::smoothAnimationOff,
+                                         menu::texturesOff, menu::lightTextures, menu::darkTextures,
+                                         menu::history,    menu::floatingMessagesOff, menu::restart};
+        commands[static_cast<std::size_t>(roll - 80) % std::size(commands)](window.menu())->trigger();
     }
 
     void compare()

@@ -3,6 +3,8 @@
 // to the 100 ms grid the clock started on.
 #include <gtest/gtest.h>
 
+#include "menu_items.h"
+
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTest>
@@ -10,12 +12,14 @@
 #include <functional>
 #include <memory>
 
-#include "main_window.h"
-#include "message_box_error_display.h"
+#include "app/main_window.h"
+#include "app/message_box_error_display.h"
 #include "window_on_folder.h"
 
 namespace lumera {
 namespace {
+
+namespace menu = testing::menu;
 
 using namespace std::chrono_literals;
 using testing::GameFolder;
@@ -72,7 +76,7 @@ TEST(WindowClock, WhateverReachesTheGameWakesTheClock)
         std::function<std::function<void()>(RunningWindow&)> prepare; // returns the action
     } rows[] = {
         {.name = "a menu command",
-         .prepare = [](RunningWindow& g) { return [&g] { g.w->menu().texturesOffOption->trigger(); }; }},
+         .prepare = [](RunningWindow& g) { return [&g] { menu::texturesOff(g.w->menu())->trigger(); }; }},
         {.name = "a release on the board",
          .prepare = [](RunningWindow& g) {
              return [&g] { QTest::mouseRelease(&g.w->clientArea(), Qt::RightButton, {}, QPoint(20, 20)); };

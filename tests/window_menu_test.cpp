@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "menu_items.h"
+
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,10 +14,12 @@
 #include <vector>
 
 #include "window_on_folder.h"
-#include "main_window.h"
+#include "app/main_window.h"
 
 namespace lumera {
 namespace {
+
+namespace menu = testing::menu;
 
 using testing::GameFolder;
 using testing::WindowOnFolder;
@@ -24,7 +28,7 @@ class WindowMenuTest : public ::testing::Test {
 protected:
     WindowMenuTest() : w(folder) { w->show(); }
 
-    void choose(QAction* MainMenu::*item) { (w->menu().*item)->trigger(); }
+    void choose(menu::Item item) { item(w->menu())->trigger(); }
 
     GameFolder folder;
     WindowOnFolder w;
@@ -32,7 +36,7 @@ protected:
 
 struct OverlayCase {
     const char* name;
-    std::vector<QAction* MainMenu::*> commands;
+    std::vector<menu::Item> commands;
     bool panel;
     bool history;
     const char* chooserCaption;
@@ -48,32 +52,31 @@ TEST_P(WindowOverlay, FlagsAndCaptionsAfterTheNextTick)
     const OverlayCase& c = GetParam();
     for (auto command : c.commands) choose(command);
     w->runWindowTick();
-    EXPECT_EQ(w->panelShown(), c.panel);
-    EXPECT_EQ(w->historyShown(), c.history);
+    EXPECT_EQ(w->overlayPanel().panelShown(), c.panel);
+    EXPECT_EQ(w->overlayPanel().historyShown(), c.history);
     EXPECT_EQ(w->overlayPanel().isVisible(), c.panel);
-    EXPECT_EQ(w->historyView().isVisible(), c.panel && c.history); // on screen only with both flags
+    EXPECT_EQ(w->overlayPanel().historyView().isVisible(), c.panel && c.history); // on screen only with both flags
     EXPECT_EQ(w->menu().chooseMapCommand->text(), QString::fromUtf8(c.chooserCaption));
     EXPECT_EQ(w->menu().historyCommand->text(), QString::fromUtf8(c.historyCaption));
 }
 
-using M = MainMenu;
 INSTANTIATE_TEST_SUITE_P(
     Sequences, WindowOverlay,
     ::testing::Values(
         OverlayCase{"Board", {}, false, false, "Выбрать", "История"},
-        OverlayCase{"History", {&M::historyCommand}, true, true, "Отмена", "Закрыть историю"},
-        OverlayCase{"HistoryClosed", {&M::historyCommand, &M::historyCommand}, false, false, "Выбрать", "История"},
-        OverlayCase{"Chooser", {&M::chooseMapCommand}, true, false, "Отмена", "История"},
-        OverlayCase{"ChooserClosed", {&M::chooseMapCommand, &M::chooseMapCommand}, false, false, "Выбрать", "История"},
-        OverlayCase{"HistoryTurnsIntoChooser", {&M::historyCommand, &M::chooseMapCommand}, true, false, "Отмена", "История"},
-        OverlayCase{"HistoryFromChooser", {&M::chooseMapCommand, &M::historyCommand}, true, true, "Отмена", "Закрыть историю"},
-        OverlayCase{"DifficultyLeavesHistoryFlag", {&M::historyCommand, &M::easyBoardCommand}, false, true, "Выбрать", "Закрыть историю"},
-        OverlayCase{"ThenCloseHistoryChangesNothingVisible", {&M::historyCommand, &M::easyBoardCommand, &M::historyCommand}, false, false, "Выбрать", "История"},
-        OverlayCase{"ThenHistoryShowsAgain", {&M::historyCommand, &M::easyBoardCommand, &M::historyCommand, &M::historyCommand}, true, true, "Отмена", "Закрыть историю"},
-        OverlayCase{"ChooserWithStaleHistoryFlagOpensNothing", {&M::historyCommand, &M::easyBoardCommand, &M::chooseMapCommand}, false, false, "Выбрать", "История"},
-        OverlayCase{"ThenChooserOpens", {&M::historyCommand, &M::easyBoardCommand, &M::chooseMapCommand, &M::chooseMapCommand}, true, false, "Отмена", "История"},
-        OverlayCase{"RestartClosesThePanel", {&M::chooseMapCommand, &M::restartCommand}, false, false, "Выбрать", "История"},
-        OverlayCase{"CampaignDoesNothing", {&M::campaignCommand}, false, false, "Выбрать", "История"}),
+        OverlayCase{"History", {menu::history}, true, true, "Отмена", "Закрыть историю"},
+        OverlayCase{"HistoryClosed", {menu::history, menu::history}, false, false, "Выбрать", "История"},
+        OverlayCase{"Chooser", {menu::chooseMap}, true, false, "Отмена", "История"},
+        OverlayCase{"ChooserClosed", {menu::chooseMap, menu::chooseMap}, false, false, "Выбрать", "История"},
+        OverlayCase{"HistoryTurnsIntoChooser", {menu::history, menu::chooseMap}, true, false, "Отмена", "История"},
+        OverlayCase{"HistoryFromChooser", {menu::chooseMap, menu::history}, true, true, "Отмена", "Закрыть историю"},
+        OverlayCase{"DifficultyLeavesHistoryFlag", {menu::history, menu::easyBoard}, false, true, "Выбрать", "Закрыть историю"},
+        OverlayCase{"ThenCloseHistoryChangesNothingVisible", {menu::history, menu::easyBoard, menu::history}, false, false, "Выбрать", "История"},
+        OverlayCase{"ThenHistoryShowsAgain", {menu::history, menu::easyBoard, menu::history, menu::history}, true, true, "Отмена", "Закрыть историю"},
+        OverlayCase{"ChooserWithStaleHistoryFlagOpensNothing", {menu::history, menu::easyBoard, menu::chooseMap}, false, false, "Выбрать", "История"},
+        OverlayCase{"ThenChooserOpens", {menu::history, menu::easyBoard, menu::chooseMap, menu::chooseMap}, true, false, "Отмена", "История"},
+        OverlayCase{"RestartClosesThePanel", {menu::chooseMap, menu::restart}, false, false, "Выбрать", "История"},
+        OverlayCase{"CampaignDoesNothing", {menu::campaign}, false, false, "Выбрать", "История"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(WindowMenuTest, ADifficultyDealsKeepsTheScoreAndItsTickClearsTheFrameFirst)
@@ -82,7 +85,7 @@ TEST_F(WindowMenuTest, ADifficultyDealsKeepsTheScoreAndItsTickClearsTheFrameFirs
     w.game().score = 250;
     w.game().messages[2] = FloatingMessage{5, 10, 10, 1, 20};
     const std::uint64_t lastTick = w.core().frame().surface().version();
-    choose(&M::hardBoardCommand);
+    choose(menu::hardBoard);
     EXPECT_EQ(w.game().colourCount, 5);
     EXPECT_EQ(w.game().score, 250);
     EXPECT_EQ(w.game().messages[2].value, 5);
@@ -104,7 +107,7 @@ TEST_F(WindowMenuTest, ADifficultyLeavesTheLastTickOnTheWindowUntilTheNext)
     w->runWindowTick();
     const QImage lastTick = w.core().frame().surface().image().copy();
     ASSERT_NE(lastTick.pixel(300, 300), qRgb(0, 0, 0));
-    choose(&M::hardBoardCommand);
+    choose(menu::hardBoard);
     const auto painted = [&] { return w->clientArea().grab().toImage().convertToFormat(QImage::Format_RGB32); };
     EXPECT_EQ(w->clientArea().shown().image(), lastTick);
     EXPECT_EQ(painted(), lastTick);
@@ -118,12 +121,12 @@ TEST_F(WindowMenuTest, PicturesOffKeepsThePictureAMissingOneIsReported)
     std::filesystem::remove(folder / "pic/1.bmp");
     std::filesystem::remove(folder / "pic/2.bmp");
     const QImage before = w.core().backgroundPicture().surface().image().copy();
-    choose(&M::picturesOffOption);
-    choose(&M::easyBoardCommand);
-    choose(&M::chooseMapCommand);
+    choose(menu::picturesOff);
+    choose(menu::easyBoard);
+    choose(menu::chooseMap);
     EXPECT_TRUE(w.errors().empty());
-    choose(&M::picturesOffOption);
-    choose(&M::mediumBoardCommand);
+    choose(menu::picturesOff);
+    choose(menu::mediumBoard);
     ASSERT_EQ(w.errors().size(), 1u);
     EXPECT_EQ(w.errors()[0].rfind("Cannot open file \"", 0), 0u);
     EXPECT_EQ(w.game().colourCount, 4); // dealt before the picture failed
@@ -132,14 +135,14 @@ TEST_F(WindowMenuTest, PicturesOffKeepsThePictureAMissingOneIsReported)
 
 TEST_F(WindowMenuTest, EachOptionTogglesOnlyItsOwnMark)
 {
-    QAction* MainMenu::*options[] = {&M::gridOffOption, &M::bubblesOffOption, &M::picturesOffOption, &M::smoothAnimationOffOption, &M::texturesOffOption, &M::floatingMessagesOffOption};
+    menu::Item options[] = {menu::gridOff, menu::bubblesOff, menu::picturesOff, menu::smoothAnimationOff, menu::texturesOff, menu::floatingMessagesOff};
     for (auto option : options) {
         choose(option);
-        for (auto other : options) EXPECT_EQ((w->menu().*other)->isChecked(), other == option);
+        for (auto other : options) EXPECT_EQ(other(w->menu())->isChecked(), other == option);
         choose(option);
-        EXPECT_FALSE((w->menu().*option)->isChecked());
+        EXPECT_FALSE(option(w->menu())->isChecked());
     }
-    EXPECT_FALSE(w->menu().lightTexturesOption->isChecked());
+    EXPECT_FALSE(menu::lightTextures(w->menu())->isChecked());
 }
 
 TEST_F(WindowMenuTest, AGreyedPicturesOptionCannotBeChosen)
@@ -148,20 +151,20 @@ TEST_F(WindowMenuTest, AGreyedPicturesOptionCannotBeChosen)
     std::filesystem::remove(noPictures / "pic/1.bmp");
     std::filesystem::remove(noPictures / "pic/2.bmp");
     WindowOnFolder grey(noPictures);
-    grey->menu().picturesOffOption->trigger();
-    EXPECT_TRUE(grey->menu().picturesOffOption->isChecked());
+    menu::picturesOff(grey->menu())->trigger();
+    EXPECT_TRUE(menu::picturesOff(grey->menu())->isChecked());
 }
 
 TEST_F(WindowMenuTest, TheTickMarksTheTextureSetInUse)
 {
     w->runWindowTick();
-    EXPECT_TRUE(w->menu().darkTexturesOption->isChecked());
-    EXPECT_FALSE(w->menu().lightTexturesOption->isChecked());
-    choose(&M::lightTexturesOption);
-    EXPECT_FALSE(w->menu().lightTexturesOption->isChecked()); // the command leaves the marks to the tick
+    EXPECT_TRUE(menu::darkTextures(w->menu())->isChecked());
+    EXPECT_FALSE(menu::lightTextures(w->menu())->isChecked());
+    choose(menu::lightTextures);
+    EXPECT_FALSE(menu::lightTextures(w->menu())->isChecked()); // the command leaves the marks to the tick
     w->runWindowTick();
-    EXPECT_TRUE(w->menu().lightTexturesOption->isChecked());
-    EXPECT_FALSE(w->menu().darkTexturesOption->isChecked());
+    EXPECT_TRUE(menu::lightTextures(w->menu())->isChecked());
+    EXPECT_FALSE(menu::darkTextures(w->menu())->isChecked());
     EXPECT_EQ(w.core().settings().textureSet, 2);
     w->runWindowTick();
     EXPECT_EQ(w->clientArea().shown().pixel(5, 5), testing::fixtureTextureColour(2, 1));
@@ -173,42 +176,42 @@ TEST_F(WindowMenuTest, TextureTypeZeroMarksNeither)
     zero.write("data.ini", "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
     WindowOnFolder z(zero);
     z->runWindowTick();
-    EXPECT_FALSE(z->menu().lightTexturesOption->isChecked());
-    EXPECT_FALSE(z->menu().darkTexturesOption->isChecked());
+    EXPECT_FALSE(menu::lightTextures(z->menu())->isChecked());
+    EXPECT_FALSE(menu::darkTextures(z->menu())->isChecked());
 }
 
 TEST_F(WindowMenuTest, AMissingLightTextureThenDarkThenRestart)
 {
     std::filesystem::remove(folder / "img/2/4.bmp");
-    choose(&M::lightTexturesOption);
+    choose(menu::lightTextures);
     EXPECT_EQ(w.core().textures().count(), 4);
     EXPECT_EQ(w.core().settings().textureSet, 2);
     w->runWindowTick();
-    EXPECT_TRUE(w->menu().lightTexturesOption->isChecked());
+    EXPECT_TRUE(menu::lightTextures(w->menu())->isChecked());
 
-    choose(&M::darkTexturesOption);
+    choose(menu::darkTextures);
     EXPECT_EQ(w.errors().back(), "Invalid ImageList Index.");
     EXPECT_EQ(w.core().textures().count(), 0);
     EXPECT_EQ(w.core().settings().textureSet, 1);
-    choose(&M::lightTexturesOption);
+    choose(menu::lightTextures);
     EXPECT_EQ(w.errors().back(), "Invalid ImageList Index.");
     EXPECT_EQ(w.errors().size(), 3u);
 
-    choose(&M::restartCommand);
+    choose(menu::restart);
     EXPECT_EQ(w.core().textures().count(), GameFiles::kTexturesPerSet);
     EXPECT_EQ(w.core().settings().textureSet, 1); // as data.ini holds it
 }
 
 TEST_F(WindowMenuTest, RestartPutsBackTheSavedOptions)
 {
-    choose(&M::gridOffOption);
-    choose(&M::texturesOffOption);
-    choose(&M::lightTexturesOption);
-    choose(&M::veryHardBoardCommand);
+    choose(menu::gridOff);
+    choose(menu::texturesOff);
+    choose(menu::lightTextures);
+    choose(menu::veryHardBoard);
     w.game().score = 40;
-    choose(&M::restartCommand);
-    EXPECT_FALSE(w->menu().gridOffOption->isChecked());
-    EXPECT_FALSE(w->menu().texturesOffOption->isChecked());
+    choose(menu::restart);
+    EXPECT_FALSE(menu::gridOff(w->menu())->isChecked());
+    EXPECT_FALSE(menu::texturesOff(w->menu())->isChecked());
     EXPECT_EQ(w.core().settings().textureSet, 1);
     EXPECT_EQ(w.game().score, 0);
     EXPECT_EQ(w.game().colourCount, 6); // a restart deals with the last count

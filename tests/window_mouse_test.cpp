@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "window_on_folder.h"
-#include "main_window.h"
+#include "app/main_window.h"
 
 namespace lumera {
 namespace {

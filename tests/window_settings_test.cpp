@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "menu_items.h"
+
 #include "window_on_folder.h"
-#include "main_window.h"
+#include "app/main_window.h"
 
 namespace lumera {
 namespace {
+
+namespace menu = testing::menu;
 
 using testing::GameFolder;
 using testing::WindowOnFolder;
@@ -12,7 +16,7 @@ using testing::WindowOnFolder;
 struct SavedSettings {
     const char* name;
     std::string dataIni;
-    std::vector<QAction* MainMenu::*> toggled; // chosen from the menu before closing
+    std::vector<menu::Item> toggled; // chosen from the menu before closing
     std::string saved;
 };
 
@@ -26,7 +30,7 @@ TEST_P(WindowSettings, CloseWritesSevenLinesByteForByte)
     folder.write("data.ini", GetParam().dataIni);
     WindowOnFolder w(folder);
     w->show();
-    for (QAction* MainMenu::*item : GetParam().toggled) (w->menu().*item)->trigger();
+    for (menu::Item item : GetParam().toggled) item(w->menu())->trigger();
     EXPECT_TRUE(w->close());
     EXPECT_EQ(testing::readBytes(folder / "data.ini"), GetParam().saved);
 }
@@ -38,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         SavedSettings{"FiveReadsBackAsOne", "5\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n", {}, "1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n"},
         SavedSettings{"NineLinesBecomeSeven", "0\n1\n0\n1\n0\n1\n2\n8\n9\n", {}, "0\r\n1\r\n0\r\n1\r\n0\r\n1\r\n2\r\n"},
         SavedSettings{"MenuChangesAreSaved", "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n",
-                      {&MainMenu::gridOffOption, &MainMenu::floatingMessagesOffOption, &MainMenu::lightTexturesOption, &MainMenu::bubblesOffOption, &MainMenu::bubblesOffOption},
+                      {menu::gridOff, menu::floatingMessagesOff, menu::lightTextures, menu::bubblesOff, menu::bubblesOff},
                       "1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n2\r\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -47,7 +51,7 @@ TEST(WindowSettingsFailure, AReadOnlyDataIniKeepsTheWindowOpenUntilItCanBeWritte
     GameFolder folder;
     WindowOnFolder w(folder);
     w->show();
-    w->menu().texturesOffOption->trigger();
+    menu::texturesOff(w->menu())->trigger();
     std::filesystem::permissions(folder / "data.ini", std::filesystem::perms(0444));
     EXPECT_FALSE(w->close());
     EXPECT_FALSE(w->close());

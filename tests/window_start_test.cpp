@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "menu_items.h"
+
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -10,10 +12,12 @@
 #include <string_view>
 
 #include "window_on_folder.h"
-#include "main_window.h"
+#include "app/main_window.h"
 
 namespace lumera {
 namespace {
+
+namespace menu = testing::menu;
 
 using testing::GameFolder;
 using testing::WindowOnFolder;
@@ -42,7 +46,7 @@ bool allCells(const Board& board, CellCode code)
 std::vector<bool> optionMarks(MainWindow& window)
 {
     const MainMenu& m = window.menu();
-    return {m.gridOffOption->isChecked(), m.bubblesOffOption->isChecked(), m.picturesOffOption->isChecked(), m.smoothAnimationOffOption->isChecked(), m.texturesOffOption->isChecked(), m.floatingMessagesOffOption->isChecked()};
+    return {menu::gridOff(m)->isChecked(), menu::bubblesOff(m)->isChecked(), menu::picturesOff(m)->isChecked(), menu::smoothAnimationOff(m)->isChecked(), menu::texturesOff(m)->isChecked(), menu::floatingMessagesOff(m)->isChecked()};
 }
 
 TEST(WindowStart, FirstStartDealsOneColourAndLaysOutTheGame)
@@ -58,14 +62,14 @@ TEST(WindowStart, FirstStartDealsOneColourAndLaysOutTheGame)
     EXPECT_EQ(w.game().mapListLoaded, 1);
     EXPECT_EQ(w->clientSize(), QSize(600, 512));
     EXPECT_EQ(w.core().textures().count(), GameFiles::kTexturesPerSet);
-    EXPECT_EQ(w->mapList().count(), 2);
-    EXPECT_EQ(w->mapList().itemText(1), "Second "); // kept exactly, blank and all
-    EXPECT_EQ(w->historyView().toPlainText(), "История\n");
+    EXPECT_EQ(w->overlayPanel().mapList().count(), 2);
+    EXPECT_EQ(w->overlayPanel().mapList().itemText(1), "Second "); // kept exactly, blank and all
+    EXPECT_EQ(w->overlayPanel().historyView().toPlainText(), "История\n");
     EXPECT_EQ(w.core().backgroundPicture().surface().width(), 512);
-    EXPECT_TRUE(w->menu().picturesOffOption->isEnabled());
+    EXPECT_TRUE(menu::picturesOff(w->menu())->isEnabled());
     EXPECT_EQ(optionMarks(w.window()), std::vector<bool>(6, false));
     EXPECT_EQ(w->windowTitle(), "Лумера");
-    EXPECT_FALSE(w->panelShown());
+    EXPECT_FALSE(w->overlayPanel().panelShown());
 }
 
 TEST(WindowStart, TheWindowIsFixedInSizeWithoutMaximiseAndCarriesItsIcon)
@@ -125,7 +129,7 @@ TEST_P(WindowStartFailure, StopsWhereTheStepFailsAndShowsWhy)
     EXPECT_EQ(allCells(w.game().board, 1), c.laidOut);
     EXPECT_EQ(w.core().textures().count(), c.textures);
     EXPECT_EQ(w.game().mapListLoaded, c.mapListLoaded);
-    EXPECT_EQ(w->mapList().count(), c.names);
+    EXPECT_EQ(w->overlayPanel().mapList().count(), c.names);
     EXPECT_TRUE(w.game().board.guardRingIsClear());
 }
 
@@ -213,7 +217,7 @@ TEST(WindowStart, AHistoryAtItsLimitsIsShownWhole)
         folder.write("history.txt", row.history);
         WindowOnFolder w(folder);
         EXPECT_TRUE(w.errors().empty());
-        EXPECT_EQ(w->historyView().document()->characterCount(), row.characters);
+        EXPECT_EQ(w->overlayPanel().historyView().document()->characterCount(), row.characters);
         EXPECT_EQ(w.core().textures().count(), GameFiles::kTexturesPerSet); // the start-up went on to its end
     }
 }
@@ -230,7 +234,7 @@ TEST(WindowStart, TheShippedHistoryFitsItsView)
     w->show();
     w->menu().historyCommand->trigger();
     w->runWindowTick();
-    QPlainTextEdit& view = w->historyView();
+    QPlainTextEdit& view = w->overlayPanel().historyView();
     ASSERT_TRUE(view.isVisible());
     ASSERT_GT(view.document()->characterCount(), 1000);
     QTextCursor end(view.document());
@@ -262,8 +266,8 @@ TEST(WindowStart, AnyErrorReadingThePictureGreysPicturesOff)
         });
         w->start();
         EXPECT_TRUE(w.errors().empty());
-        EXPECT_TRUE(w->menu().picturesOffOption->isChecked());
-        EXPECT_FALSE(w->menu().picturesOffOption->isEnabled());
+        EXPECT_TRUE(menu::picturesOff(w->menu())->isChecked());
+        EXPECT_FALSE(menu::picturesOff(w->menu())->isEnabled());
         EXPECT_EQ(w.core().textures().count(), GameFiles::kTexturesPerSet); // the start-up went on to the textures
     }
 }
@@ -308,17 +312,17 @@ TEST_P(UnreadablePicture, ChecksAndGreysPicturesOffSilently)
     WindowOnFolder w(folder);
     EXPECT_TRUE(w.errors().empty());
     EXPECT_FALSE(w.core().backgroundPicture().hasPicture());
-    EXPECT_TRUE(w->menu().picturesOffOption->isChecked());
-    EXPECT_FALSE(w->menu().picturesOffOption->isEnabled());
+    EXPECT_TRUE(menu::picturesOff(w->menu())->isChecked());
+    EXPECT_FALSE(menu::picturesOff(w->menu())->isEnabled());
     EXPECT_EQ(w.core().textures().count(), GameFiles::kTexturesPerSet);
 
     // A restart that finds a picture again reads the mark back from
     // data.ini, but the item stays grey.
     const GameFolder complete;
     std::filesystem::copy(complete / "pic", folder / "pic", std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    w->loadGame();
-    EXPECT_FALSE(w->menu().picturesOffOption->isChecked());
-    EXPECT_FALSE(w->menu().picturesOffOption->isEnabled());
+    w->start();
+    EXPECT_FALSE(menu::picturesOff(w->menu())->isChecked());
+    EXPECT_FALSE(menu::picturesOff(w->menu())->isEnabled());
 }
 
 TEST(WindowStart, ARestartAfterFailingAtDataIniAddsTheNamesAgain)
@@ -326,13 +330,13 @@ TEST(WindowStart, ARestartAfterFailingAtDataIniAddsTheNamesAgain)
     GameFolder folder;
     std::filesystem::remove(folder / "data.ini");
     WindowOnFolder w(folder);
-    EXPECT_EQ(w->mapList().count(), 2);
+    EXPECT_EQ(w->overlayPanel().mapList().count(), 2);
     folder.write("data.ini", "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n");
-    w->loadGame();
-    ASSERT_EQ(w->mapList().count(), 4);
-    EXPECT_EQ(w->mapList().itemText(2), "First");
-    w->loadGame();
-    EXPECT_EQ(w->mapList().count(), 4); // read once the start-up got past data.ini
+    w->start();
+    ASSERT_EQ(w->overlayPanel().mapList().count(), 4);
+    EXPECT_EQ(w->overlayPanel().mapList().itemText(2), "First");
+    w->start();
+    EXPECT_EQ(w->overlayPanel().mapList().count(), 4); // read once the start-up got past data.ini
 }
 
 TEST(WindowStart, MapCountBeyondTheNamesAddsEmptyNamesAndNoneForZeroOrLess)
@@ -349,9 +353,9 @@ TEST(WindowStart, MapCountBeyondTheNamesAddsEmptyNamesAndNoneForZeroOrLess)
         GameFolder folder;
         folder.write("config.ini", config);
         WindowOnFolder w(folder);
-        ASSERT_EQ(w->mapList().count(), names) << config;
+        ASSERT_EQ(w->overlayPanel().mapList().count(), names) << config;
         if (names == 3) {
-            EXPECT_EQ(w->mapList().itemText(2), "");
+            EXPECT_EQ(w->overlayPanel().mapList().itemText(2), "");
         }
     }
 }
@@ -369,11 +373,11 @@ TEST(WindowStart, EveryNameTheFileHoldsIsListedAndTheLastCanBeChosen)
     for (int x = 0; x < 32; ++x) map += std::string(32, x == 0 ? '2' : '1') + "\r\n";
     folder.write("map/Last.txt", map);
     WindowOnFolder w(folder);
-    ASSERT_EQ(w->mapList().count(), 10001);
-    EXPECT_EQ(w->mapList().itemText(10000), "Last");
+    ASSERT_EQ(w->overlayPanel().mapList().count(), 10001);
+    EXPECT_EQ(w->overlayPanel().mapList().itemText(10000), "Last");
 
     w->menu().chooseMapCommand->trigger();
-    w->mapList().setSelectedIndex(10000);
+    w->overlayPanel().mapList().setSelectedIndex(10000);
     w->previewSelectedMap();
     EXPECT_TRUE(w.errors().empty());
     EXPECT_EQ(w.core().mapPreview().surface().pixel(1, 1), rgb(255, 255, 0)); // column 0 is yellow
@@ -390,8 +394,8 @@ TEST(WindowStart, AHugeMapCountCannotHangTheStart)
     GameFolder folder;
     folder.write("config.ini", "2\r\n2147483647\r\nA\r\n");
     WindowOnFolder w(folder);
-    EXPECT_EQ(w->mapList().count(), 10000);
-    EXPECT_EQ(w->mapList().itemText(0), "A");
+    EXPECT_EQ(w->overlayPanel().mapList().count(), 10000);
+    EXPECT_EQ(w->overlayPanel().mapList().itemText(0), "A");
 }
 
 TEST(WindowStart, RestartDealsWithTheCurrentColourCountAndResetsScoreAndMessages)
@@ -402,7 +406,7 @@ TEST(WindowStart, RestartDealsWithTheCurrentColourCountAndResetsScoreAndMessages
     w.game().score = 99;
     w.game().messages[4].value = 12;
     w.game().messages[4].life = 5;
-    w->loadGame();
+    w->start();
     EXPECT_EQ(w.game().score, 0);
     EXPECT_EQ(w.game().messages[4].value, 0);
     EXPECT_EQ(w.game().messages[4].life, 5); // only the value is freed

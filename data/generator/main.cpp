@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game_icon.h"
+#include "art/game_icon.h"
 #include "working_folder.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QRadialGradient>
 #include <cmath>
 
-#include "random.h"
+#include "platform/files/random.h"
 
 namespace lumera::data {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cp1251.h"
+#include "platform/files/cp1251.h"
 #include "pictures.h"
 #include "textures.h"
 

@@ -1,4 +1,4 @@
-#include "client_area.h"
+#include "app/client_area.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "components.h"
-#include "surface.h"
+#include "app/press_input.h"
+#include "platform/drawing/surface.h"
 
 namespace lumera {
 

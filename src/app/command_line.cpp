@@ -1,9 +1,9 @@
-#include "command_line.h"
+#include "app/command_line.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-#include "toolkit_options.h"
+#include "app/toolkit_options.h"
 
 namespace lumera {
 namespace {

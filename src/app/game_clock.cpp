@@ -1,4 +1,4 @@
-#include "game_clock.h"
+#include "app/game_clock.h"
 
 #include <QCoreApplication>
 #include <QEvent>

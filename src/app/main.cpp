@@ -1,12 +1,12 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "app_title.h"
-#include "command_line.h"
-#include "game_icon.h"
-#include "main_window.h"
-#include "message_box_error_display.h"
-#include "session_end.h"
+#include "app/app_title.h"
+#include "app/command_line.h"
+#include "art/game_icon.h"
+#include "app/main_window.h"
+#include "app/message_box_error_display.h"
+#include "app/session_end.h"
 
 namespace {
 

@@ -1,19 +1,21 @@
-#include "main_menu.h"
+#include "app/main_menu.h"
+
+#include <cassert>
 
 namespace lumera {
 namespace {
 
-QAction* command(QMenu* parent, const QString& caption)
+QAction* command(QMenu* parent, const char* caption)
 {
-    return parent->addAction(caption);
+    return parent->addAction(QString::fromUtf8(caption));
 }
 
-QAction* option(QMenu* parent, const QString& caption)
+QAction* option(QMenu* parent, const char* caption)
 {
-    QAction* action = parent->addAction(caption);
+    QAction* action = command(parent, caption);
     action->setCheckable(true);
     // Qt flips a checkable item before its handler runs; undo that, so the
-    // check mark is exactly what the handlers and the tick make it.
+    // check mark is exactly what the shown settings make it.
     QObject::connect(action, &QAction::triggered, action, [action](bool checked) {
         const QSignalBlocker quiet(action);
         action->setChecked(!checked);
@@ -21,33 +23,51 @@ QAction* option(QMenu* parent, const QString& caption)
     return action;
 }
 
+// The item of the row whose key is `key`.
+template <typename Rows, typename Key, typename Field>
+QAction* itemOf(const Rows& rows, const std::array<QAction*, std::tuple_size_v<Rows>>& items, Field field, Key key)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].*field == key) return items[i];
+    assert(!"a menu row for every key asked for");
+    return nullptr;
+}
+
 } // namespace
 
 void MainMenu::build(QMenuBar* bar)
 {
     fileMenu = bar->addMenu(QStringLiteral("Файл"));
-    restartCommand = command(fileMenu, QStringLiteral("Заново"));
+    restartCommand = command(fileMenu, "Заново");
     randomBoardMenu = fileMenu->addMenu(QStringLiteral("Случайное поле"));
-    easyBoardCommand = command(randomBoardMenu, QStringLiteral("Легкая"));
-    mediumBoardCommand = command(randomBoardMenu, QStringLiteral("Средняя"));
-    hardBoardCommand = command(randomBoardMenu, QStringLiteral("Тяжелая"));
-    veryHardBoardCommand = command(randomBoardMenu, QStringLiteral("Очень тяжлая"));
+    for (std::size_t i = 0; i < kDifficultyRows.size(); ++i)
+        difficultyItems[i] = command(randomBoardMenu, kDifficultyRows[i].caption);
     pictureMenu = fileMenu->addMenu(QStringLiteral("Изображение"));
-    chooseMapCommand = command(pictureMenu, QStringLiteral("Выбрать"));
-    campaignCommand = command(fileMenu, QStringLiteral("Кампания"));
+    chooseMapCommand = command(pictureMenu, "Выбрать");
+    campaignCommand = command(fileMenu, "Кампания");
 
     optionsMenu = bar->addMenu(QStringLiteral("Опции"));
-    gridOffOption = option(optionsMenu, QStringLiteral("Отключить cетку"));
-    bubblesOffOption = option(optionsMenu, QStringLiteral("Отключить пузырьки"));
-    picturesOffOption = option(optionsMenu, QStringLiteral("Отключить картинки"));
-    smoothAnimationOffOption = option(optionsMenu, QStringLiteral("Не использовать гладкую анимацию"));
-    texturesOffOption = option(optionsMenu, QStringLiteral("Не использовать текстуру"));
-    floatingMessagesOffOption = option(optionsMenu, QStringLiteral("Отключить плавающие сообщения"));
+    for (std::size_t i = 0; i < kOptionRows.size(); ++i) optionItems[i] = option(optionsMenu, kOptionRows[i].caption);
     textureTypeMenu = optionsMenu->addMenu(QStringLiteral("Тип текстуры"));
-    lightTexturesOption = option(textureTypeMenu, QStringLiteral("Светлая"));
-    darkTexturesOption = option(textureTypeMenu, QStringLiteral("Темная"));
+    for (std::size_t i = 0; i < kTextureSetRows.size(); ++i)
+        textureSetItems[i] = option(textureTypeMenu, kTextureSetRows[i].caption);
 
     historyCommand = bar->addAction(QStringLiteral("История"));
+}
+
+QAction* MainMenu::item(bool Options::*option) const
+{
+    return itemOf(kOptionRows, optionItems, &OptionRow::option, option);
+}
+
+QAction* MainMenu::item(Difficulty difficulty) const
+{
+    return itemOf(kDifficultyRows, difficultyItems, &DifficultyRow::difficulty, difficulty);
+}
+
+QAction* MainMenu::textureSetItem(std::int32_t set) const
+{
+    return itemOf(kTextureSetRows, textureSetItems, &TextureSetRow::set, set);
 }
 
 } // namespace lumera

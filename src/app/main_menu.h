@@ -1,56 +1,75 @@
 #pragma once
 
 #include <QAction>
-#include <array>
 #include <QMenu>
 #include <QMenuBar>
+#include <array>
+#include <cstdint>
 
-#include "options.h"
+#include "core/game_core.h"
+#include "core/settings.h"
+#include "board/options.h"
 
 namespace lumera {
 
+// The menu's rows. A new option, difficulty or texture set is one row here;
+// the menu, its check marks and its handler follow from it.
+struct OptionRow {
+    bool Options::*option;
+    const char* caption;
+};
+inline constexpr std::array<OptionRow, 6> kOptionRows{{
+    {&Options::gridOff, "Отключить cетку"},
+    {&Options::bubblesOff, "Отключить пузырьки"},
+    {&Options::picturesOff, "Отключить картинки"},
+    {&Options::smoothAnimationOff, "Не использовать гладкую анимацию"},
+    {&Options::texturesOff, "Не использовать текстуру"},
+    {&Options::floatingMessagesOff, "Отключить плавающие сообщения"},
+}};
+
+struct DifficultyRow {
+    Difficulty difficulty;
+    const char* caption;
+};
+inline constexpr std::array<DifficultyRow, 4> kDifficultyRows{{
+    {Difficulty::easy, "Легкая"},
+    {Difficulty::medium, "Средняя"},
+    {Difficulty::hard, "Тяжелая"},
+    {Difficulty::veryHard, "Очень тяжлая"},
+}};
+
+struct TextureSetRow {
+    std::int32_t set;
+    const char* caption;
+};
+inline constexpr std::array<TextureSetRow, 2> kTextureSetRows{{
+    {kLightTextures, "Светлая"},
+    {kDarkTextures, "Темная"},
+}};
+
 // The window's menu tree. Items never change their own check mark when
-// chosen: the handlers do.
+// chosen: whoever shows the settings does.
 struct MainMenu {
-    QMenu* fileMenu = nullptr;               // "Файл"
-    QAction* restartCommand = nullptr;       // "Заново"
-    QMenu* randomBoardMenu = nullptr;        // "Случайное поле": four difficulties
-    QAction* easyBoardCommand = nullptr;
-    QAction* mediumBoardCommand = nullptr;
-    QAction* hardBoardCommand = nullptr;
-    QAction* veryHardBoardCommand = nullptr;
-    QMenu* pictureMenu = nullptr;            // "Изображение"
-    QAction* chooseMapCommand = nullptr;     // "Выбрать" / "Отмена": the map chooser
-    QAction* campaignCommand = nullptr;      // "Кампания", which does nothing
-    QMenu* optionsMenu = nullptr;            // "Опции": the six saved options
-    QAction* gridOffOption = nullptr;
-    QAction* bubblesOffOption = nullptr;
-    QAction* picturesOffOption = nullptr;
-    QAction* smoothAnimationOffOption = nullptr;
-    QAction* texturesOffOption = nullptr;
-    QAction* floatingMessagesOffOption = nullptr;
-    QMenu* textureTypeMenu = nullptr;        // "Тип текстуры"
-    QAction* lightTexturesOption = nullptr;  // texture set 2
-    QAction* darkTexturesOption = nullptr;   // texture set 1
-    QAction* historyCommand = nullptr;       // "История" / "Закрыть историю", on the bar itself
+    QMenu* fileMenu = nullptr;            // "Файл"
+    QAction* restartCommand = nullptr;    // "Заново"
+    QMenu* randomBoardMenu = nullptr;     // "Случайное поле": a row per difficulty
+    QMenu* pictureMenu = nullptr;         // "Изображение"
+    QAction* chooseMapCommand = nullptr;  // "Выбрать" / "Отмена": the map chooser
+    QAction* campaignCommand = nullptr;   // "Кампания", which does nothing
+    QMenu* optionsMenu = nullptr;         // "Опции": a row per saved option
+    QMenu* textureTypeMenu = nullptr;     // "Тип текстуры": a row per texture set
+    QAction* historyCommand = nullptr;    // "История" / "Закрыть историю", on the bar itself
+    std::array<QAction*, kOptionRows.size()> optionItems{};
+    std::array<QAction*, kDifficultyRows.size()> difficultyItems{};
+    std::array<QAction*, kTextureSetRows.size()> textureSetItems{};
 
     // Builds the tree on the bar.
     void build(QMenuBar* bar);
 
-    // Each option's item, with the option its check mark shows.
-    struct OptionItem {
-        QAction* item;
-        bool Options::*option;
-    };
-    std::array<OptionItem, 6> optionItems() const
-    {
-        return {{{gridOffOption, &Options::gridOff},
-                 {bubblesOffOption, &Options::bubblesOff},
-                 {picturesOffOption, &Options::picturesOff},
-                 {smoothAnimationOffOption, &Options::blink},
-                 {texturesOffOption, &Options::flatCells},
-                 {floatingMessagesOffOption, &Options::messagesOff}}};
-    }
+    // The item of a row; every row has one once the tree is built.
+    QAction* item(bool Options::*option) const;
+    QAction* item(Difficulty difficulty) const;
+    QAction* textureSetItem(std::int32_t set) const;
 };
 
 } // namespace lumera

@@ -1,47 +1,17 @@
-#include "main_window.h"
+#include "app/main_window.h"
 
+#include <QCloseEvent>
 #include <QLayout>
 #include <QResizeEvent>
-#include <algorithm>
 
-#include "app_title.h"
-#include "colour.h"
-#include "cp1251.h"
-#include "font_faces.h"
-#include "game_icon.h"
-#include "menu_keys.h"
-#include "window_geometry.h"
+#include "app/app_title.h"
+#include "app/menu_keys.h"
+#include "app/widget_style.h"
+#include "app/window_geometry.h"
+#include "art/game_icon.h"
+#include "platform/files/cp1251.h"
 
 namespace lumera {
-namespace {
-
-QColor qColour(Colour colour)
-{
-    const Colour c = resolvedColour(colour);
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
-}
-
-QFont pixelFont(const char* face, int pixels, bool bold = false, bool italic = false)
-{
-    QFont font = gameFont(QString::fromUtf8(face), pixels);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
-QRect qRect(const geometry::Rect& r)
-{
-    return QRect(r.x, r.y, r.width, r.height);
-}
-
-void paint(QWidget* widget, QPalette::ColorRole role, Colour colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::All, role, qColour(colour));
-    widget->setPalette(palette);
-}
-
-} // namespace
 
 MainWindow::MainWindow(GameCore& core, ErrorDisplay& errors) : core_(core), errors_(errors)
 {
@@ -57,15 +27,11 @@ MainWindow::MainWindow(GameCore& core, ErrorDisplay& errors) : core_(core), erro
     clientArea_ = new ClientArea(this);
     setCentralWidget(clientArea_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    setClientSize(geometry::kDesignClient.width, geometry::kDesignClient.height);
-    clientArea_->setPressHandler(
-        [this](Qt::MouseButton b, int x, int y) { guarded([&] { pressOnClientArea(b, x, y); }); });
-    clientArea_->setReleaseHandler(
-        [this](Qt::MouseButton b, int x, int y) { guarded([&] { releaseOnClientArea(b, x, y); }); });
+    clientArea_->setClientSize(geometry::kDesignClient.width, geometry::kDesignClient.height);
+    overlayPanel_ = new OverlayPanel(clientArea_, core_.mapPreview(), core_.mapNames());
 
-    buildComponents();
+    connectPresses();
     connectMenu();
-
     clock_.setHandler([this] { guarded([this] { runWindowTick(); }); });
     clock_.start();
 }
@@ -76,72 +42,124 @@ MainWindow::~MainWindow()
     clock_.setHandler({});
 }
 
-void MainWindow::buildComponents()
+void MainWindow::connectPresses()
 {
-    overlayPanel_ = new Panel(clientArea_);
-    overlayPanel_->setGeometry(qRect(geometry::kDesignOverlayPanel));
-    overlayPanel_->setAutoFillBackground(true);
-    paint(overlayPanel_, QPalette::Window, kSkyBlue);
-    overlayPanel_->hide();
+    clientArea_->setPressHandler([this](Qt::MouseButton b, int x, int y) { act([&] { pressOnClientArea(b, x, y); }); });
+    clientArea_->setReleaseHandler([this](Qt::MouseButton, int, int) { act([this] { releaseOnClientArea(); }); });
+    overlayPanel_->mapList().setPressHandler([this](Qt::MouseButton, int, int) { act([this] { previewSelectedMap(); }); });
+    overlayPanel_->mapPreview().setPressHandler([this](Qt::MouseButton, int, int) { act([this] { loadPreviewedMap(); }); });
+}
 
-    mapPreview_ = new PictureView(overlayPanel_, core_.mapPreview());
-    mapPreview_->setGeometry(qRect(geometry::kDesignMapPreview));
-    mapPreview_->setPressHandler([this](Qt::MouseButton, int, int) { guarded([this] { loadPreviewedMap(); }); });
+void MainWindow::connectMenu()
+{
+    onChoice(menu_.restartCommand, [this] { restart(); });
+    for (std::size_t i = 0; i < kDifficultyRows.size(); ++i)
+        onChoice(menu_.difficultyItems[i], [this, d = kDifficultyRows[i].difficulty] { dealRandomBoard(d); });
+    onChoice(menu_.chooseMapCommand, [this] { toggleMapChooser(); });
+    for (std::size_t i = 0; i < kOptionRows.size(); ++i)
+        onChoice(menu_.optionItems[i], [this, option = kOptionRows[i].option] { toggleOption(option); });
+    for (std::size_t i = 0; i < kTextureSetRows.size(); ++i)
+        onChoice(menu_.textureSetItems[i], [this, set = kTextureSetRows[i].set] { chooseTextureSet(set); });
+    onChoice(menu_.historyCommand, [this] { toggleHistory(); });
+}
 
-    previewCaption_ = new QLabel(QStringLiteral("Для пpодолжения нажмите на изображение"), overlayPanel_);
-    previewCaption_->setGeometry(qRect(geometry::kDesignPreviewCaption));
-    previewCaption_->setTextFormat(Qt::PlainText);
-    previewCaption_->setWordWrap(true);
-    previewCaption_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    previewCaption_->setFont(pixelFont("MS Serif", 11));
-    // The caption was made for a narrow face: in the faces this machine has
-    // it needs a third line, so the label grows downward just enough.
-    const int captionWidth = previewCaption_->width();
-    previewCaption_->resize(captionWidth,
-                            std::max(previewCaption_->height(), previewCaption_->heightForWidth(captionWidth)));
-    paint(previewCaption_, QPalette::WindowText, kDesktopColour);
+// The 100 ms tick as the window runs it: the menu refresh, the core's tick,
+// and the frame shown when the tick drew; a tick that changed nothing puts
+// the clock to sleep until something wakes it.
+void MainWindow::runWindowTick()
+{
+    refreshMenu();
+    const TickResult result = core_.tick();
+    const Surface& frame = core_.frame().surface();
+    if (result == TickResult::drew || !clientArea_->shows(frame)) clientArea_->present(frame);
+    if (result == TickResult::skipped) clock_.sleep();
+}
 
-    mapList_ = new MapListBox(overlayPanel_, core_.mapNames());
-    mapList_->setGeometry(qRect(geometry::kDesignMapList));
-    mapList_->setPressHandler([this](Qt::MouseButton, int, int) { guarded([this] { previewSelectedMap(); }); });
-    mapList_->setFrameShape(QFrame::Box);
-    mapList_->setFrameShadow(QFrame::Plain);
-    mapList_->setLineWidth(1);
-    mapList_->setFont(pixelFont("Book Antiqua", 11, false, true));
-    paint(mapList_, QPalette::Base, kSkyBlue);
-    paint(mapList_, QPalette::Text, rgb(255, 0, 0));
-    // The keyboard goes from the list to the preview, as the player does.
-    QWidget::setTabOrder(mapList_, mapPreview_);
+void MainWindow::refreshMenu()
+{
+    const std::int32_t textureSet = core_.settings().textureSet;
+    // A set the menu does not offer leaves the marks as they were.
+    const bool offered = std::any_of(kTextureSetRows.begin(), kTextureSetRows.end(),
+                                     [textureSet](const TextureSetRow& row) { return row.set == textureSet; });
+    if (offered)
+        for (std::size_t i = 0; i < kTextureSetRows.size(); ++i)
+            menu_.textureSetItems[i]->setChecked(kTextureSetRows[i].set == textureSet);
+    if (!overlayPanel_->panelShown()) {
+        overlayPanel_->setCaptionShown(false);
+        overlayPanel_->mapList().setSelectedIndex(-1);
+        menu_.chooseMapCommand->setText(QStringLiteral("Выбрать"));
+    } else {
+        menu_.chooseMapCommand->setText(QStringLiteral("Отмена"));
+    }
+    menu_.historyCommand->setText(overlayPanel_->historyShown() ? QStringLiteral("Закрыть историю")
+                                                                : QStringLiteral("История"));
+}
 
-    historyView_ = new QPlainTextEdit(overlayPanel_);
-    historyView_->setGeometry(qRect(geometry::kDesignHistoryView));
-    historyView_->setReadOnly(true);
-    historyView_->setEnabled(false);
-    historyView_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    historyView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    historyView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    historyView_->setFont(pixelFont("Comic Sans MS", 11, true));
-    paint(historyView_, QPalette::Base, kInfoBackgroundColour);
-    paint(historyView_, QPalette::Text, kBlack);
-    historyView_->hide();
+// A press on the board; the status panel's presses are refused by the core.
+void MainWindow::pressOnClientArea(Qt::MouseButton button, int x, int y)
+{
+    if (button == Qt::LeftButton) core_.leftPress(x, y);
+    else if (button == Qt::RightButton) core_.rightPress(x, y);
+}
+
+void MainWindow::restart()
+{
+    overlayPanel_->setPanelShown(false);
+    core_.restart();
+}
+
+void MainWindow::dealRandomBoard(Difficulty difficulty)
+{
+    overlayPanel_->setPanelShown(false);
+    core_.dealRandom(difficulty);
+}
+
+void MainWindow::toggleMapChooser()
+{
+    if (!overlayPanel_->historyShown()) overlayPanel_->setPanelShown(!overlayPanel_->panelShown());
+    overlayPanel_->setHistoryShown(false);
+    core_.changeBackgroundPicture();
+}
+
+void MainWindow::toggleHistory()
+{
+    const bool historyWasShown = overlayPanel_->historyShown();
+    overlayPanel_->setPanelShown(!historyWasShown);
+    overlayPanel_->setHistoryShown(!historyWasShown);
+}
+
+// The preview shows whatever was drawn, also when a bad cell stopped it.
+void MainWindow::previewSelectedMap()
+{
+    core_.previewMap(overlayPanel_->mapList().selectedIndex());
+    overlayPanel_->setCaptionShown(true);
+}
+
+void MainWindow::loadPreviewedMap()
+{
+    const int selected = overlayPanel_->mapList().selectedIndex();
+    if (selected != -1) core_.loadMap(selected);
+    overlayPanel_->setPanelShown(false);
 }
 
 void MainWindow::showCore()
 {
     if (core_.historyReads() != historyReadsShown_) {
         historyReadsShown_ = core_.historyReads();
-        historyView_->setPlainText(QString::fromStdString(cp1251ToUtf8(core_.history().text())));
+        overlayPanel_->historyView().setPlainText(QString::fromStdString(cp1251ToUtf8(core_.history().text())));
     }
-    mapList_->showAddedNames();
-    mapPreview_->update();
-    for (const auto& [item, option] : menu_.optionItems()) item->setChecked(core_.settings().options.*option);
-    menu_.picturesOffOption->setEnabled(core_.picturesAvailable());
+    overlayPanel_->mapList().showAddedNames();
+    overlayPanel_->mapPreview().update();
+    for (const OptionRow& row : kOptionRows) menu_.item(row.option)->setChecked(core_.settings().options.*row.option);
+    menu_.item(&Options::picturesOff)->setEnabled(core_.picturesAvailable());
     if (core_.laidOut() && !laidOutForGame_) layOutForGame();
 }
 
-void MainWindow::setClientSize(int width, int height)
+void MainWindow::layOutForGame()
 {
-    clientArea_->setClientSize(width, height);
+    laidOutForGame_ = true;
+    clientArea_->setClientSize(geometry::kGameClient.width, geometry::kGameClient.height);
+    overlayPanel_->layOutForGame();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -155,26 +173,17 @@ void MainWindow::resizeEvent(QResizeEvent* event)
     setBaseSize(event->size());
 }
 
-// A component's own Visible flag; setting the value it holds changes nothing.
-void MainWindow::setShown(bool& flag, QWidget* component, bool shown)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (shown == flag) return;
-    flag = shown;
-    component->setVisible(shown);
-}
-
-void MainWindow::layOutForGame()
-{
-    using namespace geometry;
-    laidOutForGame_ = true;
-    setClientSize(kGameClient.width, kGameClient.height);
-    overlayPanel_->resize(kOverlayPanel.width, kOverlayPanel.height);
-    historyView_->setGeometry(qRect(kHistoryView));
-    overlayPanel_->move(kOverlayPanel.x, kOverlayPanel.y);
-    mapList_->move(kMapList.x, kMapList.y);
-    mapPreview_->setGeometry(kMapPreviewLeft, mapPreview_->y(), kMapPreview.width, kMapPreview.height);
-    mapList_->resize(kMapList.width, kMapList.height);
-    previewCaption_->move(kPreviewCaption.x, kPreviewCaption.y);
+    // A settings file that cannot be written keeps the window open; the next
+    // close tries again.
+    bool saved = false;
+    guarded([&] {
+        core_.saveSettings();
+        saved = true;
+    });
+    if (saved) event->accept();
+    else event->ignore();
 }
 
 } // namespace lumera

@@ -1,4 +1,4 @@
-#include "menu_keys.h"
+#include "app/menu_keys.h"
 
 #include <QAction>
 #include <QApplication>

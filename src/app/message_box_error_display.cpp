@@ -1,8 +1,8 @@
-#include "message_box_error_display.h"
+#include "app/message_box_error_display.h"
 
 #include <QPixmap>
 
-#include "app_title.h"
+#include "app/app_title.h"
 
 namespace lumera {
 

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "error_display.h"
+#include "platform/files/error_display.h"
 
 namespace lumera {
 

@@ -1,4 +1,4 @@
-#include "toolkit_options.h"
+#include "app/toolkit_options.h"
 
 #include <array>
 #include <string_view>

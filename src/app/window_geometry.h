@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame_geometry.h"
+#include "tick/frame_geometry.h"
 
 // Where the window and its components lie, in pixels: the client area as
 // designed and as laid out for the game, and the components of the overlay

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "cell_code.h"
+#include "board/cell_code.h"
 
 namespace lumera {
 

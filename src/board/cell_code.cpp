@@ -1,4 +1,4 @@
-#include "cell_code.h"
+#include "board/cell_code.h"
 
 #include <array>
 

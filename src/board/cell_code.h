@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "colour.h"
+#include "platform/drawing/colour.h"
 
 namespace lumera {
 

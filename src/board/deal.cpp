@@ -1,6 +1,6 @@
-#include "deal.h"
+#include "board/deal.h"
 
-#include "wrapping.h"
+#include "platform/files/wrapping.h"
 namespace lumera {
 
 void dealBoard(Board& board, std::int32_t colourCount, Random& random)

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "board.h"
-#include "random.h"
+#include "board/board.h"
+#include "platform/files/random.h"
 
 namespace lumera {
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
-#include "board.h"
-#include "cell_code.h"
-#include "random.h"
+#include "board/board.h"
+#include "board/cell_code.h"
+#include "platform/files/random.h"
 
 namespace lumera {
 

@@ -1,4 +1,4 @@
-#include "group_search.h"
+#include "board/group_search.h"
 
 #include <array>
 #include <bit>

@@ -1,9 +1,9 @@
-#include "prepared_map.h"
+#include "board/prepared_map.h"
 
 #include <string>
 
-#include "game_error.h"
-#include "integer_text.h"
+#include "platform/files/game_error.h"
+#include "platform/files/integer_text.h"
 
 namespace lumera {
 

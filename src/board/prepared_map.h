@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "cell_code.h"
-#include "game.h"
-#include "line_buffer.h"
+#include "board/cell_code.h"
+#include "board/game.h"
+#include "platform/files/line_buffer.h"
 
 namespace lumera {
 

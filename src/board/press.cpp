@@ -1,7 +1,7 @@
-#include "press.h"
+#include "board/press.h"
 
-#include "group_search.h"
-#include "wrapping.h"
+#include "board/group_search.h"
+#include "platform/files/wrapping.h"
 
 namespace lumera {
 namespace {

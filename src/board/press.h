@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "game.h"
+#include "board/game.h"
 
 namespace lumera {
 

@@ -1,11 +1,11 @@
-#include "game_core.h"
+#include "core/game_core.h"
 
-#include "deal.h"
-#include "floating_messages.h"
-#include "map_preview.h"
-#include "prepared_map.h"
-#include "press.h"
-#include "tick.h"
+#include "board/deal.h"
+#include "tick/floating_messages.h"
+#include "tick/map_preview.h"
+#include "board/prepared_map.h"
+#include "board/press.h"
+#include "tick/tick.h"
 
 namespace lumera {
 

@@ -4,16 +4,16 @@
 #include <filesystem>
 #include <functional>
 
-#include "frame_geometry.h"
-#include "game.h"
-#include "game_files.h"
-#include "image_list.h"
-#include "line_buffer.h"
-#include "map_names.h"
-#include "picture_component.h"
-#include "picture_loader.h"
-#include "settings.h"
-#include "tick_inputs.h"
+#include "tick/frame_geometry.h"
+#include "board/game.h"
+#include "core/game_files.h"
+#include "platform/drawing/image_list.h"
+#include "platform/files/line_buffer.h"
+#include "core/map_names.h"
+#include "core/picture_component.h"
+#include "platform/pictures/picture_loader.h"
+#include "core/settings.h"
+#include "tick/tick_inputs.h"
 
 namespace lumera {
 

@@ -1,9 +1,9 @@
-#include "game_files.h"
+#include "core/game_files.h"
 
 #include <string>
 
-#include "file_io.h"
-#include "integer_text.h"
+#include "platform/files/file_io.h"
+#include "platform/files/integer_text.h"
 
 namespace lumera {
 

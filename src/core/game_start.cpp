@@ -1,13 +1,13 @@
 // The start and restart of a game: the game's files read, the first
 // picture, the layout, the deal and the textures.
-#include "game_core.h"
+#include "core/game_core.h"
 
 #include <algorithm>
 #include <exception>
 
-#include "deal.h"
-#include "integer_text.h"
-#include "wrapping.h"
+#include "board/deal.h"
+#include "platform/files/integer_text.h"
+#include "platform/files/wrapping.h"
 
 namespace lumera {
 namespace {

@@ -1,6 +1,6 @@
-#include "map_names.h"
+#include "core/map_names.h"
 
-#include "game_error.h"
+#include "platform/files/game_error.h"
 
 namespace lumera {
 

@@ -1,6 +1,6 @@
-#include "settings.h"
+#include "core/settings.h"
 
-#include "integer_text.h"
+#include "platform/files/integer_text.h"
 
 namespace lumera {
 

@@ -1,6 +1,6 @@
-#include "cell_rendering.h"
+#include "tick/cell_rendering.h"
 
-#include "frame_geometry.h"
+#include "tick/frame_geometry.h"
 
 namespace lumera {
 namespace {
@@ -17,7 +17,7 @@ void drawBody(const FrameTargets& targets, const Board& board, const Options& op
     Surface& frame = targets.frame;
     const int left = x * kCell;
     const int top = y * kCell;
-    if (options.flatCells) {
+    if (options.texturesOff) {
         frame.rectangle(left, top, left + kCell + 1, top + kCell + 1);
         return;
     }

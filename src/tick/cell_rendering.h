@@ -1,10 +1,10 @@
 #pragma once
 
-#include "board.h"
-#include "frame_targets.h"
-#include "game.h"
-#include "options.h"
-#include "surface.h"
+#include "board/board.h"
+#include "tick/frame_targets.h"
+#include "board/game.h"
+#include "board/options.h"
+#include "platform/drawing/surface.h"
 
 namespace lumera {
 

@@ -1,8 +1,8 @@
-#include "floating_messages.h"
+#include "tick/floating_messages.h"
 
-#include "frame_geometry.h"
-#include "text_buffer.h"
-#include "wrapping.h"
+#include "tick/frame_geometry.h"
+#include "platform/files/text_buffer.h"
+#include "platform/files/wrapping.h"
 
 namespace lumera {
 namespace {
@@ -30,7 +30,7 @@ void queueFloatingMessage(FloatingMessages& messages, std::int32_t value, std::i
     }
 }
 
-void advanceFloatingMessages(Surface& frame, FloatingMessages& messages, bool messagesOff)
+void advanceFloatingMessages(Surface& frame, FloatingMessages& messages, bool floatingMessagesOff)
 {
     frame.setFontColour(kWhite);
     frame.setBrushColour(kBlack);
@@ -38,7 +38,7 @@ void advanceFloatingMessages(Surface& frame, FloatingMessages& messages, bool me
         if (message.value == 0) continue;
         frame.setFontColour(kWhite);
         frame.setFontSize(message.value);
-        if (!messagesOff && message.blink != 0) drawMessage(frame, message);
+        if (!floatingMessagesOff && message.blink != 0) drawMessage(frame, message);
         message.blink = wrappingSubtract(message.blink, 1);
         if (message.blink < 0) message.blink = 2;
         message.y = wrappingSubtract(message.y, 4 + std::int64_t{message.value / 5});

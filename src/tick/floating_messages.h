@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "game.h"
-#include "surface.h"
+#include "board/game.h"
+#include "platform/drawing/surface.h"
 
 namespace lumera {
 
@@ -16,6 +16,6 @@ void queueFloatingMessage(FloatingMessages& messages, std::int32_t value, std::i
 // ones in a shown blink phase: the group's size and "!!!" in white on black,
 // in a font of that many points, moved left of the press point where it would
 // cross into the status panel. A slot is freed after its 21st tick.
-void advanceFloatingMessages(Surface& frame, FloatingMessages& messages, bool messagesOff);
+void advanceFloatingMessages(Surface& frame, FloatingMessages& messages, bool floatingMessagesOff);
 
 } // namespace lumera

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "board.h"
+#include "board/board.h"
 
 // Where the board's cells and the status panel lie on the frame a tick
 // draws, in pixels, and the sizes of the pictures drawn with it. No toolkit

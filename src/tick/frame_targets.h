@@ -1,7 +1,7 @@
 #pragma once
 
-#include "image_list.h"
-#include "surface.h"
+#include "platform/drawing/image_list.h"
+#include "platform/drawing/surface.h"
 
 namespace lumera {
 

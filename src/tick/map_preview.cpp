@@ -1,6 +1,6 @@
-#include "map_preview.h"
+#include "tick/map_preview.h"
 
-#include "frame_geometry.h"
+#include "tick/frame_geometry.h"
 
 namespace lumera {
 

@@ -1,12 +1,12 @@
-#include "status_panel.h"
+#include "tick/status_panel.h"
 
 #include <array>
 #include <string>
 
-#include "cp1251.h"
-#include "frame_geometry.h"
-#include "text_buffer.h"
-#include "wrapping.h"
+#include "platform/files/cp1251.h"
+#include "tick/frame_geometry.h"
+#include "platform/files/text_buffer.h"
+#include "platform/files/wrapping.h"
 
 namespace lumera {
 namespace {

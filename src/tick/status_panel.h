@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game.h"
-#include "surface.h"
+#include "board/game.h"
+#include "platform/drawing/surface.h"
 
 namespace lumera {
 

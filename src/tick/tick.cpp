@@ -1,10 +1,10 @@
-#include "tick.h"
+#include "tick/tick.h"
 
-#include "cell_rendering.h"
-#include "floating_messages.h"
-#include "frame_geometry.h"
-#include "settling.h"
-#include "status_panel.h"
+#include "tick/cell_rendering.h"
+#include "tick/floating_messages.h"
+#include "tick/frame_geometry.h"
+#include "board/settling.h"
+#include "tick/status_panel.h"
 
 namespace lumera {
 
@@ -25,7 +25,7 @@ void runTick(Game& game, const Options& options, const FrameTargets& targets)
         }
     }
     collapseColumns(game.board);
-    advanceFloatingMessages(targets.frame, game.messages, options.messagesOff);
+    advanceFloatingMessages(targets.frame, game.messages, options.floatingMessagesOff);
     drawStatusPanel(targets.frame, game);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "frame_targets.h"
-#include "game.h"
-#include "options.h"
+#include "tick/frame_targets.h"
+#include "board/game.h"
+#include "board/options.h"
 
 namespace lumera {
 

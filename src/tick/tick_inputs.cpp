@@ -1,4 +1,4 @@
-#include "tick_inputs.h"
+#include "tick/tick_inputs.h"
 
 namespace lumera {
 

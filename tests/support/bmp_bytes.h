@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "colour.h"
+#include "platform/drawing/colour.h"
 
 namespace lumera::testing {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "game_error.h"
+#include "platform/files/game_error.h"
 
 namespace lumera::testing {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "colour.h"
-#include "game_core.h"
+#include "platform/drawing/colour.h"
+#include "core/game_core.h"
 #include "temp_folder.h"
 
 namespace lumera::testing {

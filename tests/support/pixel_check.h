@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "surface.h"
+#include "platform/drawing/surface.h"
 
 namespace lumera::testing {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "error_display.h"
+#include "platform/files/error_display.h"
 
 namespace lumera::testing {
 

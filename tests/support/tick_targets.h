@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "frame_geometry.h"
-#include "tick.h"
+#include "tick/frame_geometry.h"
+#include "tick/tick.h"
 
 namespace lumera::testing {
 

@@ -1,6 +1,6 @@
 #include "window_on_folder.h"
 
-#include "main_window.h"
+#include "app/main_window.h"
 #include "recording_error_display.h"
 
 namespace lumera::testing {

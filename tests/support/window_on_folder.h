@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game_core.h"
+#include "core/game_core.h"
 #include "game_folder.h"
 
 namespace lumera {

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "app/map_list_box.h"
+#include "app/picture_view.h"
+#include "core/map_names.h"
+#include "core/picture_component.h"
+
+namespace lumera {
+
+// The panel that lies over the board: the map chooser (the list of names,
+// the preview and its caption) or the history text. It takes the presses on
+// its own area, so they never fall through to the board beneath it, and it
+// keeps the Visible flags its parts were given (a hidden panel hides what it
+// holds whatever their own flags say).
+class OverlayPanel : public QFrame {
+public:
+    OverlayPanel(QWidget* parent, PictureComponent& preview, const MapNames& names);
+
+    MapListBox& mapList() { return *mapList_; }
+    PictureView& mapPreview() { return *mapPreview_; }
+    QLabel& previewCaption() { return *previewCaption_; }
+    QPlainTextEdit& historyView() { return *historyView_; }
+
+    // Setting the value a flag holds changes nothing.
+    bool panelShown() const { return panelShown_; }
+    void setPanelShown(bool shown) { setShown(panelShown_, this, shown); }
+    bool historyShown() const { return historyShown_; }
+    void setHistoryShown(bool shown) { setShown(historyShown_, historyView_, shown); }
+    bool captionShown() const { return captionShown_; }
+    void setCaptionShown(bool shown) { setShown(captionShown_, previewCaption_, shown); }
+
+    // The panel covering the board, as the game lays it out.
+    void layOutForGame();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    static void setShown(bool& flag, QWidget* part, bool shown);
+    void buildMapChooser(PictureComponent& preview, const MapNames& names);
+    void buildHistoryView();
+
+    PictureView* mapPreview_ = nullptr;
+    QLabel* previewCaption_ = nullptr;
+    MapListBox* mapList_ = nullptr;
+    QPlainTextEdit* historyView_ = nullptr;
+    bool panelShown_ = false;
+    bool historyShown_ = false;
+    bool captionShown_ = true;
+};
+
+} // namespace lumera
