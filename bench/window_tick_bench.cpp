@@ -84,7 +84,11 @@ void movingBoard(benchmark::State& state, bool paint)
     }
 }
 
-BENCHMARK(steadyBoard)->Name("window_tick/steady_cold")->Unit(benchmark::kMicrosecond);
+// A steady tick takes microseconds and emptying the caches milliseconds, which
+// the timing leaves out: left to choose, the library would run some 50 000
+// iterations to fill its half second and take minutes. A fixed count keeps
+// the figure's meaning and the run to seconds.
+BENCHMARK(steadyBoard)->Name("window_tick/steady_cold")->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK_CAPTURE(movingBoard, handler, false)->Name("window_tick/moving_cold")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(movingBoard, paint, true)->Name("window_tick/moving_cold_with_paint")->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <ostream>
 #include <string>
@@ -30,7 +31,11 @@ public:
     static constexpr bool inField(int x, int y) { return x >= 0 && x < kSize && y >= 0 && y < kSize; }
 
     // Any cell of the field or the guard ring.
-    CellCode at(int x, int y) const { return cells_[index(x, y)]; }
+    CellCode at(int x, int y) const
+    {
+        assert(x >= -1 && x <= kSize && y >= -1 && y <= kSize && "a cell of the field or the guard ring");
+        return cells_[index(x, y)];
+    }
 
     // Playing cells only; a write aimed at the guard ring is dropped.
     void set(int x, int y, CellCode code)
@@ -54,8 +59,16 @@ public:
 
     // The 32 playing cells of column x, top to bottom (0 <= x < 32): cells
     // are stored column by column, so a column is contiguous.
-    const CellCode* column(int x) const { return cells_.data() + index(x, 0); }
-    CellCode* column(int x) { return cells_.data() + index(x, 0); }
+    const CellCode* column(int x) const
+    {
+        assert(x >= 0 && x < kSize && "a column of the field");
+        return cells_.data() + index(x, 0);
+    }
+    CellCode* column(int x)
+    {
+        assert(x >= 0 && x < kSize && "a column of the field");
+        return cells_.data() + index(x, 0);
+    }
 
 private:
     static constexpr std::size_t index(int x, int y)

@@ -64,16 +64,17 @@ Surface::Surface(QImage image) : image_(std::move(image))
 Surface::PixelRows<std::uint32_t> Surface::pixels()
 {
     version_ = newContentVersion();
-    return {reinterpret_cast<std::uint32_t*>(image_.bits()), image_.bytesPerLine() / 4};
+    return {reinterpret_cast<std::uint32_t*>(image_.bits()), image_.bytesPerLine() / 4, image_.height()};
 }
 
 Surface::PixelRows<const std::uint32_t> Surface::pixels() const
 {
-    return {reinterpret_cast<const std::uint32_t*>(image_.constBits()), image_.bytesPerLine() / 4};
+    return {reinterpret_cast<const std::uint32_t*>(image_.constBits()), image_.bytesPerLine() / 4, image_.height()};
 }
 
 Colour Surface::pixel(int x, int y) const
 {
+    assert(x >= 0 && x < width() && y >= 0 && y < height() && "a pixel of the surface");
     return colourOfPixel(pixels().row(y)[x]);
 }
 

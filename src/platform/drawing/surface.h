@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+#include <cassert>
 #include <cstdint>
 #include <string_view>
 
@@ -101,7 +102,12 @@ public:
     struct PixelRows {
         Word* base;
         std::ptrdiff_t stride; // words per row
-        Word* row(std::int64_t y) const { return base + y * stride; }
+        std::int64_t height;
+        Word* row(std::int64_t y) const
+        {
+            assert(y >= 0 && y < height && "the drawing code clips to the surface");
+            return base + y * stride;
+        }
     };
     PixelRows<std::uint32_t> pixels();
     PixelRows<const std::uint32_t> pixels() const;
