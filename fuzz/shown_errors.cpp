@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "platform/files/error_display.h"
-#include "app/message_box_error_display.h"
+#include "app/laid_out_error_display.h"
 
 namespace lumera::fuzz {
 

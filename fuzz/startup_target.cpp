@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/main_window.h"
-#include "app/message_box_error_display.h"
+#include "app/laid_out_error_display.h"
 #include "shown_errors.h"
 
 namespace lumera::fuzz {

@@ -19,11 +19,4 @@ void MessageBoxErrorDisplay::show(const std::string& text)
     makeErrorBox(text, owner_)->exec();
 }
 
-void LaidOutErrorDisplay::show(const std::string& text)
-{
-    const auto box = makeErrorBox(text);
-    box->adjustSize();
-    box->grab();
-}
-
 } // namespace lumera

@@ -29,12 +29,4 @@ private:
     QWidget* owner_;
 };
 
-// Builds the same box and lays it out and paints it off screen, without a
-// modal loop: what the fuzz targets show their messages through, so text
-// that the box would misread reaches the real label.
-class LaidOutErrorDisplay : public ErrorDisplay {
-public:
-    void show(const std::string& text) override;
-};
-
 } // namespace lumera
