@@ -55,8 +55,7 @@ void ClientArea::paintEvent(QPaintEvent* event)
 
 void ClientArea::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint at = pixelUnder(event->position());
-    if (onPress_) onPress_(event->button(), at.x(), at.y());
+    reportPress(onPress_, *event);
 }
 
 void ClientArea::mouseDoubleClickEvent(QMouseEvent* event)
@@ -71,7 +70,7 @@ void ClientArea::mouseReleaseEvent(QMouseEvent* event)
     // count only over the client area itself.
     const bool overClientArea = rect().contains(at) && !childAt(at);
     if (event->button() != Qt::LeftButton && !overClientArea) return;
-    if (onRelease_) onRelease_(event->button(), at.x(), at.y());
+    reportPress(onRelease_, event->button(), at);
 }
 
 } // namespace lumera

@@ -3,10 +3,10 @@
 
 #include "app/app_title.h"
 #include "app/command_line.h"
-#include "art/game_icon.h"
 #include "app/main_window.h"
 #include "app/message_box_error_display.h"
 #include "app/session_end.h"
+#include "art/game_icon.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QResizeEvent>
+#include <algorithm>
 
 #include "app/app_title.h"
 #include "app/menu_keys.h"

@@ -46,8 +46,7 @@ void MapListBox::mousePressEvent(QMouseEvent* event)
         if (const QModelIndex item = indexAt(pixelUnder(event->position())); item.isValid()) setSelectedIndex(item.row());
     }
     event->accept();
-    const QPoint at = pixelUnder(event->position());
-    if (onPress_) onPress_(event->button(), at.x(), at.y());
+    reportPress(onPress_, *event);
 }
 
 void MapListBox::mouseDoubleClickEvent(QMouseEvent* event)
@@ -64,8 +63,8 @@ void MapListBox::keyPressEvent(QKeyEvent* event)
     event->accept();
     const QModelIndex item = currentIndex();
     if (item.isValid()) setSelectedIndex(item.row());
-    const QPoint at = visualRect(item).topLeft(); // the corner of the list without a current item
-    if (onPress_) onPress_(Qt::LeftButton, at.x(), at.y());
+    // At the corner of the list without a current item.
+    reportPress(onPress_, Qt::LeftButton, visualRect(item).topLeft());
 }
 
 } // namespace lumera

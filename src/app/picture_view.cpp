@@ -34,14 +34,13 @@ void PictureView::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
-    if (onPress_) onPress_(Qt::LeftButton, 0, 0);
+    reportPress(onPress_, Qt::LeftButton, QPoint(0, 0));
 }
 
 void PictureView::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    const QPoint at = pixelUnder(event->position());
-    if (onPress_) onPress_(event->button(), at.x(), at.y());
+    reportPress(onPress_, *event);
 }
 
 void PictureView::mouseDoubleClickEvent(QMouseEvent* event)

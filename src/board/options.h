@@ -4,11 +4,11 @@ namespace lumera {
 
 // The six display options, as the menu's check marks stand at a tick.
 struct Options {
-    bool gridOff = false;      // "Отключить cетку"
-    bool bubblesOff = false;   // "Отключить пузырьки"
-    bool picturesOff = false;  // "Отключить картинки"
-    bool smoothAnimationOff = false;  // "Не использовать гладкую анимацию"
-    bool texturesOff = false;    // "Не использовать текстуру"
+    bool gridOff = false;              // "Отключить cетку"
+    bool bubblesOff = false;           // "Отключить пузырьки"
+    bool picturesOff = false;          // "Отключить картинки"
+    bool smoothAnimationOff = false;   // "Не использовать гладкую анимацию"
+    bool texturesOff = false;          // "Не использовать текстуру"
     bool floatingMessagesOff = false;  // "Отключить плавающие сообщения"
     friend bool operator==(const Options&, const Options&) = default;
 };

@@ -157,6 +157,17 @@ def panel_words(origin):
     return words
 
 
+def stop(process, timeout=10):
+    """Ends a process politely (so that an X server, say, takes its lock file
+    and socket with it), and by force only if it does not end in time."""
+    process.terminate()
+    try:
+        process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 def key(*keys):
     run("xdotool", "key", "--delay", "100", *keys)
 

@@ -14,8 +14,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from real_window_test import (Checks, find_board, game_window, key, make_folder, menu_open, run, screenshot, until,
-                              window_geometry)  # noqa: E402
+from real_window_test import (Checks, find_board, game_window, key, make_folder, menu_open, run, screenshot, stop,
+                              until, window_geometry)  # noqa: E402
 
 GRID_OFF = b"1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n"
 
@@ -35,16 +35,6 @@ def start_x_server():
         server.wait()
         raise RuntimeError("the X server did not start")
     return server, ":" + number
-
-
-def stop_x_server(server):
-    """Terminated rather than killed, so that it takes its lock file and socket with it."""
-    server.terminate()
-    try:
-        server.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        server.kill()
-        server.wait()
 
 
 def start_session_manager(manager):
@@ -118,7 +108,7 @@ def end_a_session(game, manager, how, check, read_only=False):
         if session is not None:
             session.kill()
             session.wait()
-        stop_x_server(server)
+        stop(server)
         subprocess.run(["rm", "-rf", folder])
 
 

@@ -19,7 +19,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from real_window_test import Checks, find_board, key, make_folder, menu_open, run, screenshot, until  # noqa: E402
+from real_window_test import Checks, find_board, key, make_folder, menu_open, run, screenshot, stop, until  # noqa: E402
 
 APP_ID = "io.github.lumera.lumera"
 
@@ -97,11 +97,7 @@ def main():
               "Return closes the box")
     finally:
         if player is not None and player.poll() is None:
-            player.terminate()
-            try:
-                player.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                player.kill()
+            stop(player)
         compositor.terminate()
         compositor.wait()
         if check.failures and os.path.exists(protocol_log):
