@@ -209,6 +209,37 @@ INSTANTIATE_TEST_SUITE_P(
                     "data.ini", "Too many levels of symbolic links"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// A chain of `links` symbolic links from data.ini to end.ini, each to the next.
+void linkChain(const TempFolder& folder, int links)
+{
+    std::string from = "data.ini";
+    for (int i = 1; i < links; ++i) {
+        const std::string to = "link" + std::to_string(i) + ".ini";
+        std::filesystem::create_symlink(to, folder / from);
+        from = to;
+    }
+    std::filesystem::create_symlink("end.ini", folder / from);
+}
+
+// What a save writes is what the next start reads: both follow a chain of
+// links as far as the kernel does, and both refuse one link more.
+TEST(ReplaceFile, FollowsAChainOfLinksExactlyAsFarAsAReadDoes)
+{
+    for (const int links : {39, 40, 41}) {
+        SCOPED_TRACE(std::to_string(links) + " links");
+        const TempFolder folder;
+        linkChain(folder, links);
+        folder.write("end.ini", "old");
+        const bool read = errorOf([&] { readWholeFile(folder / "data.ini", 100); }) == "(no error)";
+        const std::string saved = errorOf([&] { replaceFile(folder / "data.ini", "new"); });
+        EXPECT_EQ(read, links <= 40);
+        EXPECT_EQ(saved, read ? "(no error)"
+                              : "Cannot create file \"" + (folder / "data.ini").string() +
+                                    "\". Too many levels of symbolic links");
+        EXPECT_EQ(testing::readBytes(folder / "end.ini"), read ? "new" : "old");
+    }
+}
+
 TEST(ReplaceFile, AWriteThatFailsHalfWayLeavesTheOldFileWhole)
 {
     const TempFolder folder;

@@ -101,6 +101,81 @@ TEST_F(CoreOnFolder, OptionsAndTextureSetsChangeOnlyThroughTheirOperations)
     EXPECT_EQ(testing::readBytes(folder / "data.ini"), "0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n2\r\n");
 }
 
+// A start that stopped before data.ini holds the defaults, not the player's
+// settings: a save then leaves the file as it was, or missing, also after a
+// menu change and a second start that stops at the same place.
+struct StartStoppedBeforeTheSettings {
+    const char* name;
+    const char* file;          // the file that stops the start
+    const char* content;       // its content, or nullptr for a missing file
+};
+
+void PrintTo(const StartStoppedBeforeTheSettings& c, std::ostream* os) { *os << c.name; }
+
+class SaveAfterAStartThatStopped : public CoreOnFolder,
+                                   public ::testing::WithParamInterface<StartStoppedBeforeTheSettings> {
+protected:
+    void stopTheStart()
+    {
+        if (GetParam().content == nullptr) std::filesystem::remove(folder / GetParam().file);
+        else folder.write(GetParam().file, GetParam().content);
+    }
+};
+
+TEST_P(SaveAfterAStartThatStopped, LeavesThePlayersDataIniAsItWas)
+{
+    const std::string players = "1\r\n1\r\n0\r\n1\r\n0\r\n1\r\n2\r\n";
+    folder.write("data.ini", players);
+    stopTheStart();
+    EXPECT_THROW(core.start(), GameError);
+    core.toggleOption(&Options::gridOff);
+    core.saveSettings();
+    EXPECT_THROW(core.restart(), GameError);
+    core.saveSettings();
+    EXPECT_EQ(testing::readBytes(folder / "data.ini"), players);
+}
+
+TEST_P(SaveAfterAStartThatStopped, MakesNoDataIniWhereThereWasNone)
+{
+    std::filesystem::remove(folder / "data.ini");
+    stopTheStart();
+    EXPECT_THROW(core.start(), GameError);
+    core.saveSettings();
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder / "data.ini")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, SaveAfterAStartThatStopped,
+    ::testing::Values(StartStoppedBeforeTheSettings{"HistoryMissing", "history.txt", nullptr},
+                      StartStoppedBeforeTheSettings{"ConfigMissing", "config.ini", nullptr},
+                      StartStoppedBeforeTheSettings{"PictureCountNotANumber", "config.ini", "two\r\n0\r\n"},
+                      StartStoppedBeforeTheSettings{"MapCountNotANumber", "config.ini", "2\r\nmany\r\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(CoreOnFolder, OnceAStartHasReadDataIniEverySaveWritesItEvenAfterALaterStartStopsEarly)
+{
+    folder.write("data.ini", "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n2\r\n");
+    core.start();
+    core.toggleOption(&Options::gridOff);
+    std::filesystem::remove(folder / "history.txt");
+    EXPECT_THROW(core.restart(), GameError);
+    core.saveSettings();
+    EXPECT_EQ(testing::readBytes(folder / "data.ini"), "1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n2\r\n");
+}
+
+TEST_F(CoreOnFolder, AStartThatCameToAMissingOrBadDataIniSavesWhatTheMenuHolds)
+{
+    std::filesystem::remove(folder / "data.ini");
+    EXPECT_THROW(core.start(), GameError);
+    core.saveSettings();
+    EXPECT_EQ(testing::readBytes(folder / "data.ini"), "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+
+    folder.write("data.ini", "1\r\nyes\r\n");
+    EXPECT_THROW(core.start(), GameError);
+    core.saveSettings();
+    EXPECT_EQ(testing::readBytes(folder / "data.ini"), "1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+}
+
 TEST_F(CoreOnFolder, AMapIsPreviewedAndLoadedByItsPlaceInTheList)
 {
     std::string map = "4\r\n";

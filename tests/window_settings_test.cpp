@@ -75,5 +75,19 @@ TEST(WindowSettingsFailure, AStartThatFailedAtDataIniSavesTheMenusStateWithTextu
     EXPECT_EQ(testing::readBytes(folder / "data.ini"), "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
 }
 
+TEST(WindowSettingsFailure, AStartThatFailedBeforeDataIniClosesWithoutTouchingIt)
+{
+    GameFolder folder;
+    const std::string players = "1\r\n1\r\n0\r\n1\r\n0\r\n1\r\n2\r\n";
+    folder.write("data.ini", players);
+    std::filesystem::remove(folder / "history.txt");
+    WindowOnFolder w(folder);
+    w->show();
+    menu::gridOff(w->menu())->trigger();
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(w.errors().size(), 1u); // the start's own
+    EXPECT_EQ(testing::readBytes(folder / "data.ini"), players);
+}
+
 } // namespace
 } // namespace lumera

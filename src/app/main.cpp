@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/app_title.h"
 #include "app/command_line.h"
@@ -24,11 +25,17 @@ int answerCommandLine(int argc, char* argv[])
     return answer.startGame ? -1 : answer.exitCode;
 }
 
+// The installed launcher asks, with LUMERA_ANSWER_ONLY set, whether a
+// command line starts the game before it enters the player's folder: the
+// game then answers as always, or ends with this status instead of starting.
+constexpr int kWouldStartTheGame = 3;
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     if (const int exitCode = answerCommandLine(argc, argv); exitCode >= 0) return exitCode;
+    if (std::getenv("LUMERA_ANSWER_ONLY") != nullptr) return kWouldStartTheGame;
 
     QApplication application(argc, argv);
     // How the desktop knows the game: the application name is the X11 window
@@ -47,10 +54,12 @@ int main(int argc, char* argv[])
     // under the game: a signal, a logout, the display gone.
     const lumera::SessionEnd sessionEnd([&core] { core.saveSettings(); });
     window.start();
+    // A session that ended during the start (in its box) ends the game before
+    // its window is shown.
+    if (sessionEnd.ended()) return sessionEnd.endStatus();
     window.show();
     // A box of a failing start came before the window, on its own; from now
     // on every box belongs to the game's window.
     errors.setOwner(&window);
-    if (sessionEnd.ended()) return sessionEnd.endStatus();
     return QApplication::exec();
 }

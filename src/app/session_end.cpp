@@ -63,6 +63,14 @@ void handle(int signalNumber, void (*handler)(int))
     ::sigaction(signalNumber, &action, nullptr);
 }
 
+// A signal the game was started with ignored (nohup's SIGHUP, a background
+// job's SIGINT) was meant not to end it, and stays ignored.
+bool ignoredAtStart(int signalNumber)
+{
+    struct sigaction current {};
+    return ::sigaction(signalNumber, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
 } // namespace
 
 SessionEnd::SessionEnd(std::function<void()> save)
@@ -74,7 +82,11 @@ SessionEnd::SessionEnd(std::function<void()> save)
     if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
         signals_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
         connect(signals_, &QSocketNotifier::activated, this, &SessionEnd::endOnSignal);
-        for (int signalNumber : kEndingSignals) handle(signalNumber, noteSignal);
+        for (int signalNumber : kEndingSignals) {
+            if (ignoredAtStart(signalNumber)) continue;
+            handled_.push_back(signalNumber);
+            handle(signalNumber, noteSignal);
+        }
     }
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(application, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
@@ -88,7 +100,7 @@ SessionEnd::SessionEnd(std::function<void()> save)
 SessionEnd::~SessionEnd()
 {
     if (signals_ != nullptr) {
-        for (int signalNumber : kEndingSignals) handle(signalNumber, SIG_DFL);
+        for (int signalNumber : handled_) handle(signalNumber, SIG_DFL);
         delete signals_;
         ::close(signalPipe[0]);
         ::close(signalPipe[1]);
@@ -103,7 +115,8 @@ bool SessionEnd::eventFilter(QObject* receiver, QEvent* event)
         return false;
     // The settings may have changed since the save the manager asked for.
     saveQuietly();
-    QCoreApplication::exit(0);
+    ended_ = true;
+    QCoreApplication::exit(endStatus_);
     return true;
 }
 
@@ -113,6 +126,7 @@ void SessionEnd::endOnSignal()
     if (::read(signalPipe[0], &signalNumber, 1) != 1) return;
     if (ended()) return;
     saveQuietly();
+    ended_ = true;
     endStatus_ = 128 + signalNumber;
     QCoreApplication::exit(endStatus_);
 }

@@ -108,6 +108,7 @@ void GameCore::changeBackgroundPicture()
 
 void GameCore::saveSettings() const
 {
+    if (!settingsReached_) return;
     lumera::saveSettings(files_.settings(), settings_);
 }
 

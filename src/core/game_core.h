@@ -82,6 +82,9 @@ public:
     void chooseTextureSet(std::int32_t set);
     // A new background picture from the pictures, unless pictures are off.
     void changeBackgroundPicture();
+    // Writes data.ini, unless no start of this run has come as far as
+    // reading it: the settings then still hold their defaults, and writing
+    // them would replace the player's own.
     void saveSettings() const;
 
     // --- what the window shows --------------------------------------------------
@@ -118,6 +121,7 @@ private:
     Settings settings_;
     bool picturesAvailable_ = true;
     bool laidOut_ = false;
+    bool settingsReached_ = false;
     MapNames mapNames_;
     LineBuffer history_;
     std::uint64_t historyReads_ = 0;

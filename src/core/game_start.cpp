@@ -43,6 +43,9 @@ void GameCore::start()
     game_.pictureCount = readInteger(config, 1);
     if (game_.mapListLoaded == 0) readMapNames(config);
 
+    // From here on a close may write data.ini: it holds what this run read
+    // from it, or there was nothing there to keep.
+    settingsReached_ = true;
     loadSettings(files_.settings(), settings_);
     game_.mapListLoaded = 1;
 

@@ -4,7 +4,10 @@
 # the same bytes from both, lintian without an error or a warning, the
 # AppStream metadata, the menu entry, the manual page, the icon at every
 # size, the command line without a display, and the installed game started
-# by a new player on a virtual display.
+# by a new player on a virtual display. As root, also what Debian runs on a
+# package: its autopkgtest, with the package installed on this machine and
+# purged again, and piuparts, which installs, removes and purges it in a
+# clean root of this machine's release and finds nothing left behind.
 #   package_test.sh SOURCE_ROOT
 set -euo pipefail
 root="$(cd "$1" && pwd)"
@@ -163,6 +166,37 @@ expect "the installed game opens its window for a new player" startsAndShowsTheW
 folder="$work/home/.local/share/lumera"
 expect "the player's folder is laid out" test -f "$folder/config.ini" -a -f "$folder/data.ini" \
   -a -f "$folder/history.txt" -a -f "$folder/pic/1.bmp" -a -f "$folder/img/2/9.bmp" -a -d "$folder/map"
+
+# --- What Debian runs on a package -------------------------------------------
+# Both install packages, so they run only as root, and the autopkgtest only
+# where no other lumera is installed that it would replace.
+if [ "$(id -u)" != 0 ]; then
+  echo "skipped autopkgtest and piuparts: they need root"
+elif ! command -v autopkgtest >/dev/null || ! command -v piuparts >/dev/null; then
+  echo "skipped autopkgtest and piuparts: not installed (scripts/install-deps brings them)"
+else
+  source="$(dirname "$deb")/lumera-$(field Version)"
+  if dpkg-query -W -f='${Status}' lumera 2>/dev/null | grep -q 'install ok installed'; then
+    echo "skipped autopkgtest: a lumera package is installed here, which it would replace"
+  else
+    autopkgtest "$deb" "$source/" -- null >"$work/autopkgtest.txt" 2>&1 && echo 0 >"$work/autopkgtest.status" ||
+      echo $? >"$work/autopkgtest.status"
+    dpkg --purge lumera >/dev/null 2>&1 || true
+    grep -E '^(ok|FAILED) |^[a-z-]+ +(PASS|FAIL|SKIP)' "$work/autopkgtest.txt" | sed 's/^/        autopkgtest: /'
+    expect "the autopkgtest passes on the installed package" test "$(cat "$work/autopkgtest.status")" = 0
+    expect "the package is purged again" bash -c "! dpkg-query -W -f='\${Status}' lumera 2>/dev/null | grep -q installed"
+  fi
+  # A clean root of this machine's release, from the mirror its apt uses.
+  release="$(. /etc/os-release && echo "$VERSION_CODENAME")"
+  mirror="$(apt-get indextargets --format '$(SITE) $(RELEASE) $(COMPONENT)' |
+    awk -v s="$release" '$2 == s && $3 == "main" {print $1; exit}')"
+  mkdir -p "$work/piuparts"
+  piuparts --distribution="$release" --mirror="${mirror:-http://deb.debian.org/debian} main"     --tmpdir="$work/piuparts" "$deb" >"$work/piuparts.txt" 2>&1 && echo 0 >"$work/piuparts.status" ||
+    echo $? >"$work/piuparts.status"
+  grep -E ' (PASS|FAIL|ERROR):' "$work/piuparts.txt" | sed 's/^/        piuparts: /'
+  if [ "$(cat "$work/piuparts.status")" != 0 ]; then tail -n 40 "$work/piuparts.txt" | sed 's/^/        piuparts: /'; fi
+  expect "piuparts installs, removes and purges the package in a clean $release root and finds nothing left"     test "$(cat "$work/piuparts.status")" = 0
+fi
 
 echo "package $(basename "$deb"): $failures failed"
 [ "$failures" -eq 0 ]

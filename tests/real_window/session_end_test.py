@@ -4,7 +4,10 @@ For each way a session ends (SIGTERM as systemd sends it at logout, SIGHUP,
 SIGINT, an X session manager's logout, and the X server going away) the built game is
 started on a virtual X display of its own, the grid is switched off from the
 menu, the session is ended, and data.ini must hold what a close writes; a
-data.ini that cannot be written is reported on standard error instead.
+data.ini that cannot be written is reported on standard error instead. A
+session that ends while a failed start's box is open ends the game and leaves
+the player's data.ini as it was, since the start never read it. A signal that
+the game was started with ignored (nohup, a background job) stays ignored.
 
 Run:  session_end_test.py GAME LOGOUT_MANAGER
 """
@@ -18,6 +21,7 @@ from real_window_test import (Checks, find_board, game_window, key, make_folder,
                               until, window_geometry)  # noqa: E402
 
 GRID_OFF = b"1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n"
+PLAYERS = b"1\r\n1\r\n0\r\n1\r\n0\r\n1\r\n2\r\n"
 
 
 def start_x_server():
@@ -47,17 +51,24 @@ def start_session_manager(manager):
     return process, value
 
 
-def end_a_session(game, manager, how, check, read_only=False):
+def end_a_session(game, manager, how, check, read_only=False, failed_start=False):
     folder = make_folder()
+    label = how
     if read_only:
         os.chmod(os.path.join(folder, "data.ini"), 0o444)
+    if failed_start:
+        # The start stops at the missing history, before it reads data.ini.
+        os.remove(os.path.join(folder, "history.txt"))
+        with open(os.path.join(folder, "data.ini"), "wb") as players:
+            players.write(PLAYERS)
+        label = how + " during a failed start's box"
     server, display = start_x_server()
     os.environ["DISPLAY"] = display
     player = None
     session = None
     try:
         if not until(lambda: subprocess.run(["xdotool", "getmouselocation"], capture_output=True).returncode == 0):
-            check(False, "%s: the X server starts" % how)
+            check(False, "%s: the X server starts" % label)
             return
         environment = dict(os.environ)
         session = None
@@ -65,15 +76,16 @@ def end_a_session(game, manager, how, check, read_only=False):
             session, environment["SESSION_MANAGER"] = start_session_manager(manager)
         player = subprocess.Popen([game], cwd=folder, env=environment, stdout=subprocess.DEVNULL,
                                   stderr=subprocess.PIPE)
-        window = game_window()
-        origin = until(lambda: find_board(*screenshot()))
-        if origin is None:
-            check(False, "%s: the board appears" % how)
-            return
-        run("xdotool", "mousemove", str(window_geometry(window)["X"] + 12), str(origin[1] - 10), "click", "1")
-        until(lambda: menu_open(origin))
-        key("Right", "Return")  # Опции opens on its first item, Отключить cетку
-        until(lambda: not menu_open(origin))
+        window = game_window()  # a failed start's box has the game's title too
+        if not failed_start:
+            origin = until(lambda: find_board(*screenshot()))
+            if origin is None:
+                check(False, "%s: the board appears" % label)
+                return
+            run("xdotool", "mousemove", str(window_geometry(window)["X"] + 12), str(origin[1] - 10), "click", "1")
+            until(lambda: menu_open(origin))
+            key("Right", "Return")  # Опции opens on its first item, Отключить cетку
+            until(lambda: not menu_open(origin))
 
         if how == "the X server goes away":
             server.terminate()
@@ -87,27 +99,69 @@ def end_a_session(game, manager, how, check, read_only=False):
         try:
             player.wait(timeout=15)
         except subprocess.TimeoutExpired:
-            check(False, "%s: the game ends" % how)
+            check(False, "%s: the game ends" % label)
             return
         stderr = player.stderr.read().decode(errors="replace")
         check(player.returncode == expected_status,
-              "%s: the game ends with status %d (it ended with %d)" % (how, expected_status, player.returncode))
+              "%s: the game ends with status %d (it ended with %d)" % (label, expected_status, player.returncode))
         with open(os.path.join(folder, "data.ini"), "rb") as saved:
             held = saved.read()
         if read_only:
             # No box can be shown at a session's end: the failure goes to standard error.
-            check(held == b"0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n", "%s: a read-only data.ini stays as it was" % how)
+            check(held == b"0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n", "%s: a read-only data.ini stays as it was" % label)
             check("lumera: the settings were not saved: Cannot create file" in stderr,
-                  "%s: the failure to save is reported on standard error" % how)
+                  "%s: the failure to save is reported on standard error" % label)
             return
-        check(held == GRID_OFF, "%s: data.ini holds the grid switched off (it holds %r)" % (how, held))
-        check("not saved" not in stderr, "%s: nothing was reported on standard error" % how)
+        if failed_start:
+            check(held == PLAYERS, "%s: the player's data.ini is left as it was (it holds %r)" % (label, held))
+        else:
+            check(held == GRID_OFF, "%s: data.ini holds the grid switched off (it holds %r)" % (label, held))
+        check("not saved" not in stderr, "%s: nothing was reported on standard error" % label)
     finally:
         if player is not None and player.poll() is None:
             player.kill()
         if session is not None:
             session.kill()
             session.wait()
+        stop(server)
+        subprocess.run(["rm", "-rf", folder])
+
+
+def ignored_signals_stay_ignored(game, check):
+    """Started as nohup starts it (SIGHUP ignored) and as a shell starts a
+    background job (SIGINT ignored), the game outlives both signals and still
+    ends on SIGTERM."""
+    folder = make_folder()
+    server, display = start_x_server()
+    os.environ["DISPLAY"] = display
+
+    def ignore():
+        signal.signal(signal.SIGHUP, signal.SIG_IGN)
+        signal.signal(signal.SIGINT, signal.SIG_IGN)
+
+    player = None
+    try:
+        player = subprocess.Popen([game], cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                  preexec_fn=ignore)
+        game_window()
+        check(until(lambda: find_board(*screenshot())) is not None, "ignored signals: the board appears")
+        for ignored in (signal.SIGHUP, signal.SIGINT):
+            player.send_signal(ignored)
+            try:
+                player.wait(timeout=3)
+            except subprocess.TimeoutExpired:
+                pass
+            check(player.poll() is None, "%s, ignored when the game started, leaves it running" % ignored.name)
+        player.send_signal(signal.SIGTERM)
+        try:
+            player.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            pass
+        check(player.returncode == 128 + signal.SIGTERM,
+              "SIGTERM still ends it with status %d (it ended with %s)" % (128 + signal.SIGTERM, player.returncode))
+    finally:
+        if player is not None and player.poll() is None:
+            player.kill()
         stop(server)
         subprocess.run(["rm", "-rf", folder])
 
@@ -121,6 +175,9 @@ def main():
         end_a_session(game, manager, how, check)
     for how in ("SIGTERM", "the session manager logs out"):
         end_a_session(game, manager, how, check, read_only=True)
+    for how in ("SIGTERM", "SIGHUP", "SIGINT", "the session manager logs out", "the X server goes away"):
+        end_a_session(game, manager, how, check, failed_start=True)
+    ignored_signals_stay_ignored(game, check)
     return check.summary()
 
 

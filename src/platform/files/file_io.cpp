@@ -55,25 +55,6 @@ std::filesystem::path folderOf(const std::filesystem::path& file)
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
-// As many links as the kernel follows in one name before it gives up.
-constexpr int kMostLinksFollowed = 40;
-
-// Where the bytes really go: through a symbolic link, or a chain of them, to
-// the file it names, which need not exist yet; opening the name for writing
-// would create it there too. The link itself stays.
-std::filesystem::path resolvedTarget(const std::filesystem::path& name)
-{
-    std::filesystem::path at = name;
-    for (int followed = 0; followed < kMostLinksFollowed; ++followed) {
-        std::error_code error;
-        if (!std::filesystem::is_symlink(at, error)) return at;
-        const std::filesystem::path next = std::filesystem::read_symlink(at, error);
-        if (error) return at;
-        at = next.is_absolute() ? next : folderOf(at) / next;
-    }
-    throw cannotCreateFile(name, ELOOP);
-}
-
 } // namespace
 
 std::filesystem::path gamePath(std::string_view cp1251Name)
@@ -188,10 +169,10 @@ std::string temporaryNameBeside(const std::filesystem::path& target)
 
 // Extended attributes other than the security label (an access control
 // list, say) would not pass to a new file.
-bool hasExtendedAttributes(const std::filesystem::path& file)
+bool hasExtendedAttributes(int file)
 {
     std::array<char, 4096> names{};
-    const ssize_t size = ::listxattr(file.c_str(), names.data(), names.size());
+    const ssize_t size = ::flistxattr(file, names.data(), names.size());
     if (size < 0) return errno == ERANGE;
     for (std::size_t at = 0; at < static_cast<std::size_t>(size);) {
         const std::string_view name(names.data() + at);
@@ -268,31 +249,65 @@ void writeInPlace(FileDescriptor& file, std::string_view bytes, bool regular)
         throw GameError("Stream write error");
 }
 
+// As many links as the kernel follows in one name before it gives up, so
+// that a save goes as far as a read of the same name.
+constexpr int kMostLinksFollowed = 40;
+
+// The file a save writes: where the name leads, and that file opened for
+// writing, or not open when nothing is there yet (opening the name for
+// writing would then make it there).
+struct SaveTarget {
+    std::filesystem::path path;
+    FileDescriptor file;
+};
+
+// Follows a symbolic link, or a chain of them, one link at a time: every
+// step opens the name without following it, so the file opened is the one
+// the walk came to, even if a link is put in its place meanwhile. The links
+// themselves stay.
+SaveTarget openSaveTarget(const std::filesystem::path& name)
+{
+    std::filesystem::path at = name;
+    for (int followed = 0;; ++followed) {
+        FileDescriptor file(::open(at.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
+        if (file.valid()) return {at, std::move(file)};
+        if (errno == ENOENT) return {at, FileDescriptor(-1)};
+        if (errno != ELOOP) throw cannotCreateFile(name, errno);
+        // A link, or folders that loop.
+        std::error_code error;
+        const std::filesystem::path next = std::filesystem::read_symlink(at, error);
+        if (error || followed == kMostLinksFollowed) throw cannotCreateFile(name, ELOOP);
+        at = next.is_absolute() ? next : folderOf(at) / next;
+    }
+}
+
+void createFile(const std::filesystem::path& name, const std::filesystem::path& target, std::string_view bytes)
+{
+    if (replaceThroughNewFile(target, bytes, nullptr) == Replaced::Done) return;
+    FileDescriptor created(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!created.valid()) throw cannotCreateFile(name, errno);
+    writeInPlace(created, bytes, true);
+}
+
 } // namespace
 
 void replaceFile(const std::filesystem::path& name, std::string_view bytes)
 {
-    const std::filesystem::path target = resolvedTarget(name);
-    struct stat status {};
-    if (::stat(target.c_str(), &status) != 0) {
-        if (errno != ENOENT) throw cannotCreateFile(name, errno);
-        if (replaceThroughNewFile(target, bytes, nullptr) == Replaced::Done) return;
-        FileDescriptor created(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (!created.valid()) throw cannotCreateFile(name, errno);
-        writeInPlace(created, bytes, true);
+    SaveTarget target = openSaveTarget(name);
+    if (!target.file.valid()) {
+        createFile(name, target.path, bytes);
         return;
     }
-    if (S_ISDIR(status.st_mode)) throw cannotCreateFile(name, EISDIR);
+    struct stat status {};
+    if (::fstat(target.file.get(), &status) != 0) throw cannotCreateFile(name, errno);
     // A file without any write permission is read-only for everybody, root
     // included, as the player meant it.
     if ((status.st_mode & 0222) == 0) throw cannotCreateFile(name, EACCES);
-    FileDescriptor file(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK));
-    if (!file.valid()) throw cannotCreateFile(name, errno);
 
     const bool regular = S_ISREG(status.st_mode);
-    const bool replaceable = regular && status.st_nlink == 1 && !hasExtendedAttributes(target);
-    if (replaceable && replaceThroughNewFile(target, bytes, &status) == Replaced::Done) return;
-    writeInPlace(file, bytes, regular);
+    const bool replaceable = regular && status.st_nlink == 1 && !hasExtendedAttributes(target.file.get());
+    if (replaceable && replaceThroughNewFile(target.path, bytes, &status) == Replaced::Done) return;
+    writeInPlace(target.file, bytes, regular);
 }
 
 } // namespace lumera

@@ -50,7 +50,9 @@ void readFileInPieces(const std::filesystem::path& name, const std::function<boo
 // list that the folder's default one would give it). Otherwise the file is
 // written in place. Either way the file keeps its owner, group, mode, access
 // list and links. A symbolic link is written through, to the file it names,
-// which is made if it is missing; the link stays. A file that is read-only
+// which is made if it is missing; the link stays. A chain of links is
+// followed as far as a read follows it (40 links), and the file written is
+// the one the chain led to when it was followed. A file that is read-only
 // (no write permission at all, even for root) or that cannot be opened for
 // writing fails with "Cannot create file ..."; a failed write with "Stream
 // write error".
