@@ -113,6 +113,71 @@ TEST_F(MapChooserTest, TheKeyboardPreviewsAndLoadsAMap)
     EXPECT_FALSE(w->overlayPanel().panelShown());
 }
 
+// The key the player types goes where the keyboard is.
+void type(Qt::Key k)
+{
+    QWidget* target = QApplication::activePopupWidget();
+    if (target == nullptr) target = QApplication::focusWidget();
+    if (target == nullptr) target = QApplication::activeWindow();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, k);
+}
+
+// Nothing the player cannot see has the keyboard.
+bool keyboardOnAShownPart(MainWindow& window)
+{
+    const QWidget* focus = window.focusWidget();
+    return focus == nullptr || focus->isVisible();
+}
+
+// The chooser opened from the menu takes the keyboard into its list, so a
+// player with only the keyboard previews and loads a map; the hidden
+// chooser then gives it back to the window, where the menu opens from it.
+TEST_F(MapChooserTest, OpenedItTakesTheKeyboardIntoTheListAndGivesItBackWhenItCloses)
+{
+    folder.write("map/First.txt", mapFromRows("4", {"1"}));
+    folder.write("map/Second .txt", mapFromRows("5", {"2"}));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window()));
+    MapListBox& list = w->overlayPanel().mapList();
+    ASSERT_EQ(QApplication::focusWidget(), &list);
+
+    type(Qt::Key_Down);
+    type(Qt::Key_Return);
+    EXPECT_GE(list.selectedIndex(), 0);
+    EXPECT_TRUE(w->overlayPanel().captionShown());
+    type(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &w->overlayPanel().mapPreview());
+    type(Qt::Key_Return);
+    EXPECT_TRUE(w.errors().empty());
+    EXPECT_FALSE(w->overlayPanel().panelShown());
+    EXPECT_TRUE(keyboardOnAShownPart(w.window()));
+
+    type(Qt::Key_F10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == w->menu().fileMenu; }, 2000));
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+}
+
+// The history covers the chooser: Tab never reaches the list or the preview
+// beneath it, and a list that had the keyboard gives it back.
+TEST_F(MapChooserTest, TheHistoryKeepsTheKeyboardFromThePartsItCovers)
+{
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window()));
+    w->menu().historyCommand->trigger();
+    ASSERT_TRUE(w->overlayPanel().historyShown());
+    EXPECT_TRUE(keyboardOnAShownPart(w.window()));
+    for (int i = 0; i < 4; ++i) {
+        type(Qt::Key_Tab);
+        EXPECT_TRUE(keyboardOnAShownPart(w.window()));
+        EXPECT_NE(QApplication::focusWidget(), &w->overlayPanel().mapList());
+        EXPECT_NE(QApplication::focusWidget(), &w->overlayPanel().mapPreview());
+    }
+    w->menu().historyCommand->trigger();
+    EXPECT_FALSE(w->overlayPanel().panelShown());
+    EXPECT_TRUE(keyboardOnAShownPart(w.window()));
+}
+
 // A press on the preview leaves the keyboard where it was, so the mouse
 // sees no focus frame.
 TEST_F(MapChooserTest, APressOnThePreviewGivesItNoFocus)

@@ -338,14 +338,20 @@ TEST_P(MenuKeys, F10OpensTheFirstMenu)
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 
-TEST_P(MenuKeys, AltAloneMovesTheKeyboardIntoTheBarAndDownOpensTheMenu)
+// Alt alone moves the keyboard into the bar and shows it there: the first
+// title looks other than it did, under every style; Down opens its menu.
+TEST_P(MenuKeys, AltAloneShowsTheFirstTitleWithTheKeyboardAndDownOpensItsMenu)
 {
     GameFolder folder;
     WindowOnFolder w(folder);
     showActive(w);
+    QMenuBar& bar = *w->menuBar();
+    const QRect title = bar.actionGeometry(w->menu().fileMenu->menuAction());
+    const QImage before = bar.grab(title).toImage();
     QTest::keyClick(&w.window(), Qt::Key_Alt);
-    EXPECT_EQ(w->menuBar()->activeAction(), w->menu().fileMenu->menuAction());
-    QTest::keyClick(w->menuBar(), Qt::Key_Down);
+    EXPECT_EQ(bar.activeAction(), w->menu().fileMenu->menuAction());
+    EXPECT_NE(bar.grab(title).toImage(), before);
+    QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : &bar, Qt::Key_Down);
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == w->menu().fileMenu; }, 2000));
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }

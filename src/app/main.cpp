@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/message_box_error_display.h"
 #include "app/session_end.h"
+#include "app/window_system.h"
 #include "art/game_icon.h"
 
 namespace {
@@ -37,6 +38,7 @@ int main(int argc, char* argv[])
     if (const int exitCode = answerCommandLine(argc, argv); exitCode >= 0) return exitCode;
     if (std::getenv("LUMERA_ANSWER_ONLY") != nullptr) return kWouldStartTheGame;
 
+    lumera::choosePreferredWindowSystem(argc, argv);
     QApplication application(argc, argv);
     // How the desktop knows the game: the application name is the X11 window
     // class (the menu entry's StartupWMClass), the desktop file name the

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/app_title.h"
+#include "app/keyboard_menu_bar.h"
 #include "app/menu_keys.h"
 #include "app/widget_style.h"
 #include "app/window_geometry.h"
@@ -23,6 +24,7 @@ MainWindow::MainWindow(GameCore& core, ErrorDisplay& errors) : core_(core), erro
     setFont(pixelFont("MS Serif", 11));
     move(geometry::kDesignPosition.x, geometry::kDesignPosition.y);
 
+    setMenuBar(new KeyboardMenuBar(this));
     menu_.build(menuBar());
     openMenusFromTheKeyboard(*this, *menuBar());
     clientArea_ = new ClientArea(this);

@@ -23,7 +23,8 @@ void openFirstMenu(QMenuBar& bar)
 }
 
 // Alt pressed and released with nothing in between opens the first menu,
-// where the bar's style does not take Alt to the bar itself.
+// where the bar's style does not take Alt to the bar itself. (Where it does,
+// the bar shows its current title: KeyboardMenuBar.)
 class AltOpensMenus : public QObject {
 public:
     AltOpensMenus(QWidget& window, QMenuBar& bar) : QObject(&bar), window_(window), bar_(bar) {}
@@ -31,19 +32,24 @@ public:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
         switch (event->type()) {
+        // A key event reaches the window system's window first, then the
+        // widgets that have the keyboard; only the widgets' count.
         case QEvent::KeyPress:
-            altAlone_ = isAlt(event) && inTheWindow(receiver) && !static_cast<QKeyEvent*>(event)->isAutoRepeat();
+            if (inTheWindow(receiver))
+                altAlone_ = isAlt(event) && !static_cast<QKeyEvent*>(event)->isAutoRepeat();
             break;
         case QEvent::KeyRelease:
-            if (altAlone_ && isAlt(event) && inTheWindow(receiver) && !styleTakesAlt()) {
+            if (!inTheWindow(receiver)) break;
+            if (altAlone_ && isAlt(event) && !styleTakesAlt()) {
                 altAlone_ = false;
                 openFirstMenu(bar_);
                 return true;
             }
             if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) altAlone_ = false;
             break;
+        // Not on a focus change inside the window, which the bar itself
+        // makes when the style takes Alt to it.
         case QEvent::MouseButtonPress:
-        case QEvent::FocusOut:
         case QEvent::WindowDeactivate:
             altAlone_ = false;
             break;
@@ -55,12 +61,12 @@ public:
 
 private:
     static bool isAlt(QEvent* event) { return static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt; }
+    bool styleTakesAlt() const { return bar_.style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, &bar_) != 0; }
     bool inTheWindow(QObject* receiver) const
     {
         auto* widget = qobject_cast<QWidget*>(receiver);
         return widget != nullptr && widget->window() == &window_;
     }
-    bool styleTakesAlt() const { return bar_.style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, &bar_) != 0; }
 
     QWidget& window_;
     QMenuBar& bar_;

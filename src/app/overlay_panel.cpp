@@ -16,6 +16,7 @@ OverlayPanel::OverlayPanel(QWidget* parent, PictureComponent& preview, const Map
     hide();
     buildMapChooser(preview, names);
     buildHistoryView();
+    updateKeyboardReach(false);
 }
 
 void OverlayPanel::buildMapChooser(PictureComponent& preview, const MapNames& names)
@@ -73,6 +74,34 @@ void OverlayPanel::layOutForGame()
     mapPreview_->setGeometry(kMapPreviewLeft, mapPreview_->y(), kMapPreview.width, kMapPreview.height);
     mapList_->resize(kMapList.width, kMapList.height);
     previewCaption_->move(kPreviewCaption.x, kPreviewCaption.y);
+}
+
+void OverlayPanel::setPanelShown(bool shown)
+{
+    const bool chooserWasShown = chooserShown();
+    setShown(panelShown_, this, shown);
+    updateKeyboardReach(chooserWasShown);
+}
+
+void OverlayPanel::setHistoryShown(bool shown)
+{
+    const bool chooserWasShown = chooserShown();
+    setShown(historyShown_, historyView_, shown);
+    updateKeyboardReach(chooserWasShown);
+}
+
+void OverlayPanel::updateKeyboardReach(bool chooserWasShown)
+{
+    const bool reachable = chooserShown();
+    mapList_->setFocusPolicy(reachable ? Qt::StrongFocus : Qt::NoFocus);
+    mapPreview_->setFocusPolicy(reachable ? Qt::TabFocus : Qt::NoFocus);
+    if (reachable && !chooserWasShown) {
+        mapList_->setFocus(Qt::OtherFocusReason);
+    } else if (QWidget* focus = window()->focusWidget(); !reachable && isAncestorOf(focus)) {
+        // The window then has the keyboard as it has at its start: keys go
+        // to it, and the menu bar takes them when it has a title highlighted.
+        focus->clearFocus();
+    }
 }
 
 void OverlayPanel::setShown(bool& flag, QWidget* part, bool shown)

@@ -15,7 +15,11 @@ namespace lumera {
 // the preview and its caption) or the history text. It takes the presses on
 // its own area, so they never fall through to the board beneath it, and it
 // keeps the Visible flags its parts were given (a hidden panel hides what it
-// holds whatever their own flags say).
+// holds whatever their own flags say). The keyboard reaches only what the
+// player sees: the chooser's list and preview while the chooser shows, not
+// under the history or in a hidden panel; the chooser takes the keyboard
+// into its list when it opens, and a part that the player no longer sees
+// gives the keyboard back to the window.
 class OverlayPanel : public QFrame {
 public:
     OverlayPanel(QWidget* parent, PictureComponent& preview, const MapNames& names);
@@ -27,9 +31,9 @@ public:
 
     // Setting the value a flag holds changes nothing.
     bool panelShown() const { return panelShown_; }
-    void setPanelShown(bool shown) { setShown(panelShown_, this, shown); }
+    void setPanelShown(bool shown);
     bool historyShown() const { return historyShown_; }
-    void setHistoryShown(bool shown) { setShown(historyShown_, historyView_, shown); }
+    void setHistoryShown(bool shown);
     bool captionShown() const { return captionShown_; }
     void setCaptionShown(bool shown) { setShown(captionShown_, previewCaption_, shown); }
 
@@ -43,6 +47,8 @@ protected:
 
 private:
     static void setShown(bool& flag, QWidget* part, bool shown);
+    bool chooserShown() const { return panelShown_ && !historyShown_; }
+    void updateKeyboardReach(bool chooserWasShown);
     void buildMapChooser(PictureComponent& preview, const MapNames& names);
     void buildHistoryView();
 

@@ -2,7 +2,8 @@
 """The game as a player meets it: the real window on a real (virtual) X
 display with a window manager. Starts the built game in a fixture folder,
 checks that its window class is the menu entry's StartupWMClass, opens the
-menus from the keyboard, has an error box shown over it, deals six colours
+menus from the keyboard, has an error box shown over it, previews and loads
+a map and then opens the history with the keyboard alone, deals six colours
 and reads the status panel back with OCR, reads the board off screenshots, deals an easy board from the menu, clicks a
 group, waits for it to settle, switches the grid off from the menu, closes
 the window through the window manager and checks the data.ini it wrote.
@@ -26,6 +27,7 @@ def texture_colour(code):
 
 
 BOARD_COLOURS = {texture_colour(code) for code in range(10)} | {PICTURE}
+SKY_BLUE = (166, 202, 240)  # the map chooser's panel
 
 
 def bmp(width, height, colour):
@@ -59,10 +61,10 @@ def run(*command):
     return subprocess.run(command, check=True, capture_output=True, text=True).stdout
 
 
-def screenshot():
-    """The whole screen as (width, height, rows of RGB bytes)."""
-    data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], check=True,
-                          capture_output=True).stdout
+def screenshot(window="root", environment=None):
+    """The whole screen, or one window, as (a pixel reader, width, height)."""
+    data = subprocess.run(["import", "-window", window, "-depth", "8", "ppm:-"], check=True,
+                          capture_output=True, env=environment).stdout
     parts = data.split(maxsplit=4)
     width, height = int(parts[1]), int(parts[2])
     pixels = parts[4]
@@ -99,6 +101,13 @@ def board_when(origin, holds):
     """The board on the screen if it satisfies `holds`, else None."""
     board = board_on_screen(origin)
     return board if holds(board) else None
+
+
+def first_title(origin, window="root", environment=None):
+    """The pixels of the menu bar's first title, above the board's top left
+    corner (the board's own top left corner in a screenshot of the window)."""
+    pixel, _, _ = screenshot(window, environment)
+    return [pixel(x, y) for x in range(origin[0] + 2, origin[0] + 40) for y in range(origin[1] - 14, origin[1] - 4)]
 
 
 def menu_open(origin):
@@ -212,6 +221,12 @@ def main():
     game = os.path.abspath(sys.argv[1])
     desktop_entry = sys.argv[2]
     folder = make_folder()
+    # One prepared map, every cell of colour 2.
+    with open(os.path.join(folder, "config.ini"), "wb") as config:
+        config.write(b"1\r\n1\r\nTwos\r\n")
+    os.makedirs(os.path.join(folder, "map"), exist_ok=True)
+    with open(os.path.join(folder, "map", "Twos.txt"), "wb") as twos:
+        twos.write(b"4\r\n" + (b"2" * 32 + b"\r\n") * 32)
     manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     until(lambda: subprocess.run(["wmctrl", "-m"], capture_output=True).returncode == 0)
     errors = tempfile.TemporaryFile()
@@ -234,14 +249,17 @@ def main():
         check(pixel(origin[0] + 550, origin[1] + 300) == (0, 0, 0), "the status panel is black")
 
         # The keyboard reaches the menus: F10 opens the first, Alt alone
-        # moves into the bar and Down opens the menu there.
+        # moves into the bar and shows it there, and Down opens the menu.
         run("xdotool", "windowactivate", "--sync", window)
         key("F10")
         check(until(lambda: menu_open(origin)), "F10 opens the Файл menu")
         key("Escape", "Escape")
         until(lambda: not menu_open(origin))
-        key("Alt_L", "Down")
-        check(until(lambda: menu_open(origin)), "Alt, then Down, opens the Файл menu")
+        plain = first_title(origin)
+        key("Alt_L")
+        check(until(lambda: first_title(origin) != plain), "Alt alone shows the first title with the keyboard")
+        key("Down")
+        check(until(lambda: menu_open(origin)), "then Down opens the Файл menu")
         key("Escape", "Escape")
         check(until(lambda: not menu_open(origin)), "Escape closes it")
 
@@ -269,6 +287,22 @@ def main():
         key("F10")
         until(lambda: menu_open(origin))
         key("Down", "Return")  # Файл, Заново, now without a box
+
+        # The keyboard alone: the chooser opens with the keyboard in its list,
+        # Down and Return preview the map, Tab and Return load it; the hidden
+        # chooser gives the keyboard back, so F10, Left and Return still
+        # reach "История" at the far end of the bar.
+        key("F10", "Down", "Down", "Down", "Right", "Return")  # Файл, Изображение, Выбрать
+        check(until(lambda: screenshot()[0](origin[0] + 100, origin[1] + 100) == SKY_BLUE), "the chooser opens")
+        key("Down", "Return", "Tab", "Return")
+        check(until(lambda: board_when(origin, lambda b: all(code == 2 for code in b.values()))) is not None,
+              "Down, Return, Tab, Return preview and load the map")
+        key("F10", "Left", "Return")
+        check(until(lambda: screenshot()[0](origin[0] + 500, origin[1] + 500) not in BOARD_COLOURS | {SKY_BLUE}),
+              "then F10, Left, Return open the history")
+        key("F10", "Left", "Return")
+        check(until(lambda: board_when(origin, lambda b: all(code == 2 for code in b.values()))) is not None,
+              "and again close it")
 
         # A six-colour board from the keyboard; then every word of the
         # panel reads back as written.

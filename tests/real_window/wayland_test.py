@@ -19,7 +19,8 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from real_window_test import Checks, find_board, key, make_folder, menu_open, run, screenshot, stop, until  # noqa: E402
+from real_window_test import (Checks, find_board, first_title, key, make_folder, menu_open, run, screenshot, stop,  # noqa: E402
+                              until)
 
 APP_ID = "io.github.lumera.lumera"
 
@@ -78,8 +79,11 @@ def main():
         key("Escape", "Escape")
         until(lambda: not menu_open(origin))
         shown = popups()
-        key("Alt_L", "Down")
-        check(until(lambda: popups() > shown and menu_open(origin)), "Alt, then Down, opens the Файл menu")
+        plain = first_title(origin)
+        key("Alt_L")
+        check(until(lambda: first_title(origin) != plain), "Alt alone shows the first title with the keyboard")
+        key("Down")
+        check(until(lambda: popups() > shown and menu_open(origin)), "then Down opens the Файл menu")
         key("Escape", "Escape")
         until(lambda: not menu_open(origin))
 
