@@ -62,6 +62,12 @@ def main():
     def visible_windows():
         return x11("xdotool", "search", "--onlyvisible", "--class", "lumera").split()
 
+    def titled_windows():
+        """The game's own windows with its title, first made first: GNOME 44
+        and later draw title bars in windows of their own, with the title."""
+        return [w for w in x11("xdotool", "search", "--onlyvisible", "--name", "^Лумера$").split()
+                if '"lumera"' in x11("xprop", "-id", w, "WM_CLASS")]
+
     def geometry(window):
         return {name: int(value) for name, value in (line.split("=") for line in
                 x11("xdotool", "getwindowgeometry", "--shell", window).split()) if name in ("X", "Y", "WIDTH", "HEIGHT")}
@@ -83,7 +89,7 @@ def main():
             return 1
         errors = open(os.path.join(runtime, "game.log"), "wb")
         player = subprocess.Popen([game], cwd=folder, env=session, stdout=errors, stderr=errors)
-        found = x11("timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Лумера$").split()
+        found = until(titled_windows, timeout=60)
         check(bool(found), "in a GNOME Wayland session the game's window is one GNOME decorates: an X11 window")
         if not found:
             return 1
@@ -116,8 +122,7 @@ def main():
         key("F10")
         until(lambda: len(visible_windows()) > 1, timeout=10)
         key("Down", "Return")  # Файл, Заново
-        box = until(lambda: [w for w in x11("xdotool", "search", "--onlyvisible", "--name", "^Лумера$").split()
-                             if w != window], timeout=15)
+        box = until(lambda: [w for w in titled_windows() if w != window], timeout=15)
         if not box:
             check(False, "a broken data.ini at a restart shows a box")
             return 1
