@@ -14,10 +14,8 @@ namespace {
 
 // Answers --help and --version, or refuses the command line, before anything
 // needs a display or the working folder.
-int answerCommandLine(int argc, char* argv[])
+int answerCommandLine(const QStringList& arguments)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const lumera::CommandLineAnswer answer = lumera::readCommandLine(arguments);
     std::fputs(answer.output.toLocal8Bit().constData(), stdout);
     std::fputs(answer.errors.toLocal8Bit().constData(), stderr);
@@ -35,10 +33,12 @@ constexpr int kWouldStartTheGame = 3;
 
 int main(int argc, char* argv[])
 {
-    if (const int exitCode = answerCommandLine(argc, argv); exitCode >= 0) return exitCode;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    if (const int exitCode = answerCommandLine(arguments); exitCode >= 0) return exitCode;
     if (std::getenv("LUMERA_ANSWER_ONLY") != nullptr) return kWouldStartTheGame;
 
-    lumera::choosePreferredWindowSystem(argc, argv);
+    lumera::choosePreferredWindowSystem(arguments);
     QApplication application(argc, argv);
     // How the desktop knows the game: the application name is the X11 window
     // class (the menu entry's StartupWMClass), the desktop file name the

@@ -5,9 +5,10 @@
 namespace lumera {
 namespace {
 
+// As Qt itself finds it: anywhere on the command line, whatever stands
+// before it, and as "--platform" too.
 bool namesAWindowSystem(const QStringList& arguments)
 {
-    // Qt reads "--platform" as "-platform" too.
     for (const QString& argument : arguments)
         if (argument == QLatin1String("-platform") || argument == QLatin1String("--platform")) return true;
     return false;
@@ -34,10 +35,8 @@ QString preferredWindowSystem(const QStringList& arguments, const EnvironmentRea
     return QStringLiteral("xcb;wayland");
 }
 
-void choosePreferredWindowSystem(int argc, char* argv[])
+void choosePreferredWindowSystem(const QStringList& arguments)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const QString chosen = preferredWindowSystem(arguments, [](const char* name) {
         const char* value = std::getenv(name);
         return value == nullptr ? QString() : QString::fromLocal8Bit(value);

@@ -23,6 +23,6 @@ QString preferredWindowSystem(const QStringList& arguments, const EnvironmentRea
 
 // Sets QT_QPA_PLATFORM to the preferred window system, if there is one;
 // before the application object is made.
-void choosePreferredWindowSystem(int argc, char* argv[]);
+void choosePreferredWindowSystem(const QStringList& arguments);
 
 } // namespace lumera
