@@ -87,8 +87,7 @@ TEST_F(MapChooserTest, TheKeyboardPreviewsAndLoadsAMap)
 {
     folder.write("map/First.txt", mapFromRows("4", {"1"}));
     folder.write("map/Second .txt", mapFromRows("5", {"2"}));
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window()));
+    ASSERT_TRUE(w.showActive());
     MapListBox& list = w->overlayPanel().mapList();
     ASSERT_EQ(list.count(), 2);
     list.setFocus();
@@ -137,8 +136,7 @@ TEST_F(MapChooserTest, OpenedItTakesTheKeyboardIntoTheListAndGivesItBackWhenItCl
 {
     folder.write("map/First.txt", mapFromRows("4", {"1"}));
     folder.write("map/Second .txt", mapFromRows("5", {"2"}));
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window()));
+    ASSERT_TRUE(w.showActive());
     MapListBox& list = w->overlayPanel().mapList();
     ASSERT_EQ(QApplication::focusWidget(), &list);
 
@@ -162,8 +160,7 @@ TEST_F(MapChooserTest, OpenedItTakesTheKeyboardIntoTheListAndGivesItBackWhenItCl
 // beneath it, and a list that had the keyboard gives it back.
 TEST_F(MapChooserTest, TheHistoryKeepsTheKeyboardFromThePartsItCovers)
 {
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window()));
+    ASSERT_TRUE(w.showActive());
     w->menu().historyCommand->trigger();
     ASSERT_TRUE(w->overlayPanel().historyShown());
     EXPECT_TRUE(keyboardOnAShownPart(w.window()));

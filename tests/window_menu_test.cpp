@@ -316,14 +316,6 @@ protected:
     }
     ~MenuKeys() override { QApplication::setStyle(previousStyle_); }
 
-    // The game's window, shown and active, as a player's is.
-    void showActive(WindowOnFolder& w)
-    {
-        w->show();
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window()));
-    }
-
 private:
     QString previousStyle_;
 };
@@ -332,7 +324,7 @@ TEST_P(MenuKeys, F10OpensTheFirstMenu)
 {
     GameFolder folder;
     WindowOnFolder w(folder);
-    showActive(w);
+    ASSERT_TRUE(w.showActive());
     QTest::keyClick(&w.window(), Qt::Key_F10);
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == w->menu().fileMenu; }, 2000));
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
@@ -344,7 +336,7 @@ TEST_P(MenuKeys, AltAloneShowsTheFirstTitleWithTheKeyboardAndDownOpensItsMenu)
 {
     GameFolder folder;
     WindowOnFolder w(folder);
-    showActive(w);
+    ASSERT_TRUE(w.showActive());
     QMenuBar& bar = *w->menuBar();
     const QRect title = bar.actionGeometry(w->menu().fileMenu->menuAction());
     const QImage before = bar.grab(title).toImage();

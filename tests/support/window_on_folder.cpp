@@ -1,5 +1,7 @@
 #include "window_on_folder.h"
 
+#include <QTest>
+
 #include "app/main_window.h"
 #include "recording_error_display.h"
 
@@ -19,6 +21,13 @@ WindowOnFolder::~WindowOnFolder() = default;
 std::vector<std::string>& WindowOnFolder::errors()
 {
     return errors_->shown;
+}
+
+bool WindowOnFolder::showActive()
+{
+    window_->show();
+    window_->activateWindow();
+    return QTest::qWaitForWindowActive(window_.get());
 }
 
 } // namespace lumera::testing

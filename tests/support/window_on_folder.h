@@ -25,6 +25,9 @@ public:
     GameCore& core() { return core_; }
     Game& game() { return core_.game(); }
     std::vector<std::string>& errors();
+    // Shows the window and makes it the active one, as a player's is;
+    // whether it became active.
+    bool showActive();
 
 private:
     struct Errors;
