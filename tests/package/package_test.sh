@@ -188,8 +188,7 @@ else
   fi
   # A clean root of this machine's release, from the mirror its apt uses.
   release="$(. /etc/os-release && echo "$VERSION_CODENAME")"
-  mirror="$(apt-get indextargets --format '$(SITE) $(RELEASE) $(COMPONENT)' |
-    awk -v s="$release" '$2 == s && $3 == "main" {print $1; exit}')"
+  mirror="$("$root/scripts/apt-mirror" "$release")"
   mkdir -p "$work/piuparts"
   piuparts --distribution="$release" --mirror="${mirror:-http://deb.debian.org/debian} main"     --tmpdir="$work/piuparts" "$deb" >"$work/piuparts.txt" 2>&1 && echo 0 >"$work/piuparts.status" ||
     echo $? >"$work/piuparts.status"
