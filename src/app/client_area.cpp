@@ -47,6 +47,18 @@ void ClientArea::keepShownPixels()
     presented_ = nullptr;
 }
 
+bool ClientArea::reaches(QPoint at) const
+{
+    return isVisible() && rect().contains(at) && !childAt(at);
+}
+
+void ClientArea::clickAt(QPoint at)
+{
+    if (!reaches(at)) return;
+    reportPress(onPress_, Qt::LeftButton, at);
+    reportPress(onRelease_, Qt::LeftButton, at);
+}
+
 void ClientArea::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);

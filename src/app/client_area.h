@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "app/press_input.h"
+#include "board/game.h"
 #include "platform/drawing/surface.h"
 
 namespace lumera {
@@ -33,6 +34,17 @@ public:
     void setPressHandler(PressHandler handler) { onPress_ = std::move(handler); }
     void setReleaseHandler(PressHandler handler) { onRelease_ = std::move(handler); }
 
+    // The game whose frames the area shows, for whoever reads the board
+    // and the panel as text; none until the window names it.
+    void setShownGame(const Game* game) { shownGame_ = game; }
+    const Game* shownGame() const { return shownGame_; }
+    // Whether a press at the pixel reaches the area: it lies on the area,
+    // the area is shown, and no visible part (the overlay panel) covers it.
+    bool reaches(QPoint at) const;
+    // A left click at the pixel, as the mouse gives one: a press, then a
+    // release; nothing where a press would not reach the area.
+    void clickAt(QPoint at);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -55,6 +67,7 @@ private:
     CopiedFrame copied_;
     PressHandler onPress_;
     PressHandler onRelease_;
+    const Game* shownGame_ = nullptr;
 };
 
 } // namespace lumera

@@ -5,6 +5,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 
+#include "app/accessibility.h"
 #include "app/app_title.h"
 #include "app/keyboard_menu_bar.h"
 #include "app/menu_keys.h"
@@ -17,6 +18,7 @@ namespace lumera {
 
 MainWindow::MainWindow(GameCore& core, ErrorDisplay& errors) : core_(core), errors_(errors)
 {
+    installGameAccessibility();
     setWindowTitle(applicationTitle());
     setWindowIcon(windowIcon32());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -28,6 +30,7 @@ MainWindow::MainWindow(GameCore& core, ErrorDisplay& errors) : core_(core), erro
     menu_.build(menuBar());
     openMenusFromTheKeyboard(*this, *menuBar());
     clientArea_ = new ClientArea(this);
+    clientArea_->setShownGame(&core_.game());
     setCentralWidget(clientArea_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     clientArea_->setClientSize(geometry::kDesignClient.width, geometry::kDesignClient.height);
@@ -75,6 +78,7 @@ void MainWindow::runWindowTick()
     const TickResult result = core_.tick();
     const Surface& frame = core_.frame().surface();
     if (result == TickResult::drew || !clientArea_->shows(frame)) clientArea_->present(frame);
+    if (result == TickResult::drew) announceDrawnTick(*clientArea_);
     if (result == TickResult::skipped) clock_.sleep();
 }
 
@@ -86,7 +90,7 @@ void MainWindow::refreshMenu()
                                      [textureSet](const TextureSetRow& row) { return row.set == textureSet; });
     if (offered)
         for (std::size_t i = 0; i < kTextureSetRows.size(); ++i)
-            menu_.textureSetItems[i]->setChecked(kTextureSetRows[i].set == textureSet);
+            showCheckMark(*menu_.textureSetItems[i], kTextureSetRows[i].set == textureSet);
     if (!overlayPanel_->panelShown()) {
         overlayPanel_->setCaptionShown(false);
         overlayPanel_->mapList().setSelectedIndex(-1);
@@ -151,9 +155,13 @@ void MainWindow::showCore()
         historyReadsShown_ = core_.historyReads();
         overlayPanel_->historyView().setPlainText(QString::fromStdString(cp1251ToUtf8(core_.history().text())));
     }
-    overlayPanel_->mapList().showAddedNames();
+    MapListBox& mapList = overlayPanel_->mapList();
+    mapList.showAddedNames();
+    const int previewed = core_.previewedMap();
+    overlayPanel_->setPreviewedMapName(previewed >= 0 && previewed < mapList.count() ? mapList.itemText(previewed)
+                                                                                      : QString());
     overlayPanel_->mapPreview().update();
-    for (const OptionRow& row : kOptionRows) menu_.item(row.option)->setChecked(core_.settings().options.*row.option);
+    for (const OptionRow& row : kOptionRows) showCheckMark(*menu_.item(row.option), core_.settings().options.*row.option);
     menu_.item(&Options::picturesOff)->setEnabled(core_.picturesAvailable());
     if (core_.laidOut() && !laidOutForGame_) layOutForGame();
 }

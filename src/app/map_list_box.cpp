@@ -39,6 +39,12 @@ QString MapListBox::itemText(int k) const
     return model_.data(model_.index(k), Qt::DisplayRole).toString();
 }
 
+void MapListBox::pressItem(int k)
+{
+    setSelectedIndex(k);
+    reportPress(onPress_, Qt::LeftButton, itemRect(k).topLeft());
+}
+
 void MapListBox::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {

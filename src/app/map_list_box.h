@@ -27,6 +27,9 @@ public:
     QString itemText(int k) const;
     // Where item k lies in the list's viewport.
     QRect itemRect(int k) const { return visualRect(model_.index(k)); }
+    // A left press on item k, as the mouse gives one: it is selected, then
+    // the handler runs.
+    void pressItem(int k);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -1,8 +1,10 @@
 #include "app/overlay_panel.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <algorithm>
 
+#include "app/accessibility.h"
 #include "app/widget_style.h"
 #include "app/window_geometry.h"
 
@@ -102,6 +104,15 @@ void OverlayPanel::updateKeyboardReach(bool chooserWasShown)
         // to it, and the menu bar takes them when it has a title highlighted.
         focus->clearFocus();
     }
+}
+
+void OverlayPanel::setPreviewedMapName(const QString& name)
+{
+    if (name == previewedMapName_) return;
+    previewedMapName_ = name;
+    if (!accessibilityListened()) return;
+    QAccessibleEvent renamed(mapPreview_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
 }
 
 void OverlayPanel::setShown(bool& flag, QWidget* part, bool shown)

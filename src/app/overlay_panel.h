@@ -37,6 +37,11 @@ public:
     bool captionShown() const { return captionShown_; }
     void setCaptionShown(bool shown) { setShown(captionShown_, previewCaption_, shown); }
 
+    // The name of the map the preview shows, empty before any; for
+    // assistive technology, which is told when it changes.
+    const QString& previewedMapName() const { return previewedMapName_; }
+    void setPreviewedMapName(const QString& name);
+
     // The panel covering the board, as the game lays it out.
     void layOutForGame();
 
@@ -59,6 +64,7 @@ private:
     bool panelShown_ = false;
     bool historyShown_ = false;
     bool captionShown_ = true;
+    QString previewedMapName_;
 };
 
 } // namespace lumera

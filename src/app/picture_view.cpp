@@ -34,7 +34,7 @@ void PictureView::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
-    reportPress(onPress_, Qt::LeftButton, QPoint(0, 0));
+    press();
 }
 
 void PictureView::mousePressEvent(QMouseEvent* event)

@@ -16,6 +16,8 @@ class PictureView : public QWidget {
 public:
     PictureView(QWidget* parent, PictureComponent& picture);
     void setPressHandler(PressHandler handler) { onPress_ = std::move(handler); }
+    // A left press at its corner, as the press keys give one.
+    void press() { reportPress(onPress_, Qt::LeftButton, QPoint(0, 0)); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

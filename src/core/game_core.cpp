@@ -35,6 +35,7 @@ void GameCore::previewMap(int index)
 {
     game_.score = 0;
     const LineBuffer map = readMap(index);
+    previewedMap_ = index;
     drawMapPreview(PreparedMap(map), mapPreview_);
 }
 

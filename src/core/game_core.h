@@ -104,6 +104,9 @@ public:
     PictureComponent& frame() { return frame_; }
     PictureComponent& backgroundPicture() { return backgroundPicture_; }
     PictureComponent& mapPreview() { return mapPreview_; }
+    // The index of the map the preview was last drawn from (also when a bad
+    // cell stopped the drawing), -1 before any.
+    int previewedMap() const { return previewedMap_; }
     const ImageList& textures() const { return textures_; }
 
 private:
@@ -127,6 +130,7 @@ private:
     std::uint64_t historyReads_ = 0;
     PictureComponent frame_{geometry::kDesignPicture.width, geometry::kDesignPicture.height};
     PictureComponent backgroundPicture_{geometry::kDesignPicture.width, geometry::kDesignPicture.height};
+    int previewedMap_ = -1;
     PictureComponent mapPreview_{geometry::kDesignPicture.width, geometry::kDesignPicture.height};
     ImageList textures_;
     TickSkipper tickSkipper_;
