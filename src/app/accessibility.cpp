@@ -15,7 +15,7 @@
 namespace lumera {
 namespace {
 
-bool testListenerInstalled = false;
+QAccessible::UpdateHandler testListener = nullptr;
 
 QAccessibleInterface* overlayPartInterface(QObject* part)
 {
@@ -49,13 +49,18 @@ void installGameAccessibility()
 
 bool accessibilityListened()
 {
-    return testListenerInstalled || QAccessible::isActive();
+    return testListener || QAccessible::isActive();
+}
+
+void sendAccessibilityEvent(QAccessibleEvent& event)
+{
+    if (testListener) testListener(&event);
+    else QAccessible::updateAccessibility(&event);
 }
 
 void listenToAccessibilityForTests(QAccessible::UpdateHandler listener)
 {
-    testListenerInstalled = listener != nullptr;
-    QAccessible::installUpdateHandler(listener);
+    testListener = listener;
 }
 
 void announceDrawnTick(ClientArea& area)
@@ -73,7 +78,7 @@ void showCheckMark(QAction& item, bool checked)
     QAccessible::State changed;
     changed.checked = true;
     QAccessibleStateChangeEvent event(&item, changed);
-    QAccessible::updateAccessibility(&event);
+    sendAccessibilityEvent(event);
 }
 
 } // namespace lumera

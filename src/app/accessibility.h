@@ -16,11 +16,15 @@ class ClientArea;
 // Makes Qt ask the game for the interfaces of its own parts; once a run.
 void installGameAccessibility();
 
-// Whether anyone listens for accessibility events: Qt's bridge to a client,
-// or a listener a test installed. While no one does, nothing is built.
+// Whether anyone listens for the game's accessibility events: Qt's bridge
+// to a client, or a listener a test installed. While no one does, nothing
+// is built.
 bool accessibilityListened();
-// Makes `listener` receive every accessibility event, as a client would;
-// none puts Qt's own handling back.
+// Hands one of the game's events to whoever listens.
+void sendAccessibilityEvent(QAccessibleEvent& event);
+// Makes `listener` receive the game's own accessibility events in place of
+// Qt's bridge, which is not there without a display; none puts the bridge
+// back.
 void listenToAccessibilityForTests(QAccessible::UpdateHandler listener);
 
 // Tells listeners what a tick that drew changed on the board and the panel.

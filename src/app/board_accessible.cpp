@@ -1,5 +1,6 @@
 #include "app/board_accessible.h"
 
+#include "app/accessibility.h"
 #include "app/board_words.h"
 #include "board/press.h"
 #include "tick/frame_geometry.h"
@@ -35,7 +36,7 @@ void forget(QAccessibleInterface* made)
 void send(QAccessibleInterface* about, QAccessible::Event kind)
 {
     QAccessibleEvent event(about, kind);
-    QAccessible::updateAccessibility(&event);
+    sendAccessibilityEvent(event);
 }
 
 } // namespace
@@ -126,7 +127,7 @@ void ClientAreaAccessible::announceChanges()
     }
     if (!panelChanged) return;
     QAccessibleTextUpdateEvent textChange(panel(), 0, panelWas, panel()->shownText());
-    QAccessible::updateAccessibility(&textChange);
+    sendAccessibilityEvent(textChange);
     send(panel(), QAccessible::NameChanged);
 }
 

@@ -112,7 +112,7 @@ void OverlayPanel::setPreviewedMapName(const QString& name)
     previewedMapName_ = name;
     if (!accessibilityListened()) return;
     QAccessibleEvent renamed(mapPreview_, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
+    sendAccessibilityEvent(renamed);
 }
 
 void OverlayPanel::setShown(bool& flag, QWidget* part, bool shown)
