@@ -16,7 +16,6 @@ import subprocess
 import sys
 import time
 
-import pyatspi
 from gi.repository import Gio, GLib
 
 from real_window_test import Checks, make_folder, stop
@@ -43,9 +42,8 @@ def fixture():
 
 def switch_accessibility_on():
     """What a screen reader does when it starts: the session's accessibility
-    bus is asked to say that assistive technology is on."""
-    subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    bus (started by the session bus when first asked) is told that assistive
+    technology is on. Only then does the client connect to it."""
     session = Gio.bus_get_sync(Gio.BusType.SESSION)
     deadline = time.monotonic() + 15
     while True:
@@ -54,11 +52,13 @@ def switch_accessibility_on():
                               GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled",
                                                      GLib.Variant("b", True))),
                               None, Gio.DBusCallFlags.NONE, 5000, None)
-            return
+            break
         except GLib.Error:
             if time.monotonic() > deadline:
                 raise
             time.sleep(0.2)
+    global pyatspi
+    import pyatspi
 
 
 class Events:
@@ -291,7 +291,8 @@ def main():
         check(history.name == "История" and text_of(history).startswith("История"),
               "the history is named and its text reads")
         check(not showing(maps) and not showing(preview), "the chooser's parts under it are not showing")
-        act(find(window, "menu item", "Закрыть историю"))
+        # The bar's item takes its new caption at the next tick.
+        act(until(lambda: find(window, "menu item", "Закрыть историю"), events))
         check(until(lambda: not showing(history), events), "Закрыть историю hides it again")
         print("--- the window's tree at the end")
         print_tree(window, limit=3)
