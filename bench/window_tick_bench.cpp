@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/error_display.h"
+#include "app/accessibility.h"
 #include "app/main_window.h"
+#include "platform/files/error_display.h"
 
 namespace lumera {
 namespace {
@@ -61,11 +62,22 @@ void steadyBoard(benchmark::State& state)
     }
 }
 
+std::int64_t eventsHeard = 0;
+void countEvent(QAccessibleEvent*) { ++eventsHeard; }
+
 // A third of the cells rising as bubbles, and a score message: every tick
-// runs in full. With `paint`, the repaint the handler asks for is timed too.
-void movingBoard(benchmark::State& state, bool paint)
+// runs in full. With `paint`, the repaint the handler asks for is timed too;
+// `listened`, assistive technology listens and has read the board, so every
+// changed cell is announced.
+void movingBoard(benchmark::State& state, bool paint, bool listened)
 {
     RunningGame game;
+    if (listened) {
+        listenToAccessibilityForTests(countEvent);
+        QAccessibleInterface* area = QAccessible::queryAccessibleInterface(&game.window.clientArea());
+        for (int i = 0; i < area->child(0)->childCount(); ++i) benchmark::DoNotOptimize(area->child(0)->child(i));
+    }
+    eventsHeard = 0;
     Game& values = game.core.game();
     for (int x = 0; x < Board::kSize; ++x)
         for (int y = 0; y < Board::kSize; ++y)
@@ -82,6 +94,8 @@ void movingBoard(benchmark::State& state, bool paint)
         QApplication::processEvents();
         if (!paint) state.ResumeTiming();
     }
+    listenToAccessibilityForTests(nullptr);
+    state.counters["events_per_tick"] = static_cast<double>(eventsHeard) / static_cast<double>(state.iterations());
 }
 
 // A steady tick takes microseconds and emptying the caches milliseconds, which
@@ -89,8 +103,13 @@ void movingBoard(benchmark::State& state, bool paint)
 // iterations to fill its half second and take minutes. A fixed count keeps
 // the figure's meaning and the run to seconds.
 BENCHMARK(steadyBoard)->Name("window_tick/steady_cold")->Unit(benchmark::kMicrosecond)->Iterations(2000);
-BENCHMARK_CAPTURE(movingBoard, handler, false)->Name("window_tick/moving_cold")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(movingBoard, paint, true)->Name("window_tick/moving_cold_with_paint")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(movingBoard, handler, false, false)->Name("window_tick/moving_cold")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(movingBoard, paint, true, false)
+    ->Name("window_tick/moving_cold_with_paint")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(movingBoard, listened, false, true)
+    ->Name("window_tick/moving_cold_listened")
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace lumera
