@@ -252,8 +252,8 @@ def main():
 
         # An option through its menu item.
         grid = find(window, "check box", "Отключить cетку") or find(window, "check menu item", "Отключить cетку")
-        check(grid is not None and "checkable" in states(grid) | {"checkable"} and "checked" not in states(grid),
-              "the grid option is a checkable item, unchecked")
+        check(grid is not None and "checked" not in states(grid),
+              "the grid option is a check box (or check menu item), unchecked")
         events.take()
         act(grid)
         check(until(lambda: "checked" in states(grid), events), "its action checks it")
@@ -294,6 +294,7 @@ def main():
         # The bar's item takes its new caption at the next tick.
         act(until(lambda: find(window, "menu item", "Закрыть историю"), events))
         check(until(lambda: not showing(history), events), "Закрыть историю hides it again")
+        until(lambda: find(window, "menu item", "История"), events)
         print("--- the window's tree at the end")
         print_tree(window, limit=3)
     finally:
