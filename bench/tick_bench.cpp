@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "platform/files/error_display.h"
 #include "core/game_core.h"
+#include "platform/files/error_display.h"
 
 namespace lumera {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "platform/files/error_display.h"
 #include "app/laid_out_error_display.h"
+#include "platform/files/error_display.h"
 
 namespace lumera::fuzz {
 

@@ -4,18 +4,18 @@
 #include <string>
 #include <string_view>
 
-#include "tick/frame_geometry.h"
-#include "platform/files/game_error.h"
 #include "board/group_search.h"
-#include "platform/drawing/image_list.h"
-#include "platform/files/integer_text.h"
-#include "platform/files/line_buffer.h"
-#include "platform/pictures/picture_loader.h"
 #include "board/prepared_map.h"
 #include "board/press.h"
 #include "core/settings.h"
-#include "shown_errors.h"
+#include "platform/drawing/image_list.h"
 #include "platform/drawing/surface.h"
+#include "platform/files/game_error.h"
+#include "platform/files/integer_text.h"
+#include "platform/files/line_buffer.h"
+#include "platform/pictures/picture_loader.h"
+#include "shown_errors.h"
+#include "tick/frame_geometry.h"
 
 namespace lumera::fuzz {
 namespace {

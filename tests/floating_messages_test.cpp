@@ -4,8 +4,8 @@
 #include <optional>
 #include <set>
 
-#include "tick/floating_messages.h"
 #include "core/game_core.h"
+#include "tick/floating_messages.h"
 
 namespace lumera {
 namespace {

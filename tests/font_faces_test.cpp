@@ -10,12 +10,12 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/files/cp1251.h"
-#include "platform/drawing/font_faces.h"
-#include "window_on_folder.h"
 #include "app/main_window.h"
-#include "tick/status_panel.h"
+#include "platform/drawing/font_faces.h"
+#include "platform/files/cp1251.h"
 #include "temp_folder.h"
+#include "tick/status_panel.h"
+#include "window_on_folder.h"
 
 namespace lumera {
 namespace {

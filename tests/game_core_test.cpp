@@ -5,8 +5,8 @@
 
 #include "bmp_bytes.h"
 #include "core/game_core.h"
-#include "platform/files/game_error.h"
 #include "game_folder.h"
+#include "platform/files/game_error.h"
 
 namespace lumera {
 namespace {

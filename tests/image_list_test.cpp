@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "error_text.h"
-#include "platform/files/game_error.h"
-#include "platform/drawing/image_list.h"
 #include "pixel_check.h"
+#include "platform/drawing/image_list.h"
+#include "platform/files/game_error.h"
 
 namespace lumera {
 namespace {

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QTest>
 
-#include "window_on_folder.h"
 #include "app/main_window.h"
+#include "window_on_folder.h"
 
 namespace lumera {
 namespace {

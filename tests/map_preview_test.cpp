@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/map_preview.h"
 #include "error_text.h"
-#include "tick/map_preview.h"
 
 namespace lumera {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "bmp_bytes.h"
-#include "platform/files/game_error.h"
 #include "core/picture_component.h"
 #include "pixel_check.h"
+#include "platform/files/game_error.h"
 #include "temp_folder.h"
 
 namespace lumera {

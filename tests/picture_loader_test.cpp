@@ -4,9 +4,9 @@
 
 #include "bmp_bytes.h"
 #include "error_text.h"
+#include "pixel_check.h"
 #include "platform/files/game_error.h"
 #include "platform/pictures/picture_loader.h"
-#include "pixel_check.h"
 #include "temp_folder.h"
 
 namespace lumera {

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "core/game_core.h"
 #include "board/press.h"
+#include "core/game_core.h"
 
 namespace lumera {
 namespace {

@@ -3,8 +3,8 @@
 #include <climits>
 #include <filesystem>
 
-#include "error_text.h"
 #include "core/settings.h"
+#include "error_text.h"
 #include "temp_folder.h"
 
 namespace lumera {

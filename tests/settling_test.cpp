@@ -33,7 +33,7 @@ protected:
 struct ColumnCase {
     const char* name;
     bool bubblesOff;
-    bool smoothAnimationOff;
+    bool bubblesBlink;
     std::string start;                    // column 3, top to bottom
     std::vector<std::string> afterTicks;  // the same rows after each tick
 };
@@ -46,7 +46,7 @@ TEST_P(ColumnSettling, MovesBubblesUpAndEmptiesThem)
 {
     const ColumnCase& c = GetParam();
     options.bubblesOff = c.bubblesOff;
-    options.smoothAnimationOff = c.smoothAnimationOff;
+    options.bubblesBlink = c.bubblesBlink;
     game.board = withColumn(3, c.start);
     for (std::size_t t = 0; t < c.afterTicks.size(); ++t) {
         tick();

@@ -9,11 +9,11 @@
 #include <bit>
 #include <cstdio>
 
-#include "bmp_bytes.h"
-#include "window_on_folder.h"
-#include "board/group_search.h"
 #include "app/main_window.h"
+#include "bmp_bytes.h"
+#include "board/group_search.h"
 #include "recording_error_display.h"
+#include "window_on_folder.h"
 
 namespace lumera {
 namespace {
@@ -187,7 +187,7 @@ private:
         QAction* const commands[] = {menu::easyBoard(m),     menu::mediumBoard(m),        menu::hardBoard(m),
                                      menu::veryHardBoard(m), menu::gridOff(m),             menu::bubblesOff(m),
                                      menu::picturesOff(m),    m.chooseMapCommand,          m.campaignCommand,
-                                     m.historyCommand,       menu::smoothAnimationOff(m),  menu::texturesOff(m),
+                                     m.historyCommand,       menu::bubblesBlink(m),  menu::texturesOff(m),
                                      menu::floatingMessagesOff(m), menu::lightTextures(m),  menu::darkTextures(m),
                                      m.restartCommand};
         // The last, a restart, comes up once in 61 commands.

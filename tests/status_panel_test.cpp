@@ -5,9 +5,9 @@
 #include <set>
 #include <vector>
 
-#include "platform/files/cp1251.h"
 #include "platform/drawing/glyph_cache.h"
 #include "platform/drawing/surface.h"
+#include "platform/files/cp1251.h"
 #include "tick/status_panel.h"
 #include "tick_targets.h"
 

@@ -3,9 +3,9 @@
 #include <climits>
 #include <set>
 
-#include "platform/files/cp1251.h"
 #include "pixel_check.h"
 #include "platform/drawing/surface.h"
+#include "platform/files/cp1251.h"
 
 namespace lumera {
 namespace {

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "bmp_bytes.h"
-#include "window_on_folder.h"
 #include "app/main_window.h"
+#include "bmp_bytes.h"
 #include "recording_error_display.h"
+#include "window_on_folder.h"
 
 namespace lumera {
 namespace {
@@ -153,7 +153,7 @@ private:
         const menu::Item commands[] = {menu::easyBoard,     menu::mediumBoard,        menu::hardBoard,
                                          menu::veryHardBoard, menu::gridOff,             menu::bubblesOff,
                                          menu::picturesOff,    menu::chooseMap,          menu::history,
-                                         menu::smoothAnimationOff, menu::texturesOff,     menu::floatingMessagesOff,
+                                         menu::bubblesBlink, menu::texturesOff,     menu::floatingMessagesOff,
                                          menu::lightTextures,  menu::darkTextures,        menu::restart};
         const auto pick = static_cast<std::size_t>(script.draw(static_cast<std::int32_t>(std::size(commands))));
         onBoth([&](MainWindow& w) { commands[pick](w.menu())->trigger(); });
@@ -284,7 +284,7 @@ private:
     static void menuCommand(MainWindow& window, std::int32_t roll)
     {
         const menu::Item commands[] = {menu::easyBoard,  menu::hardBoard,    menu::gridOff,
-                                         menu::bubblesOff,  menu::picturesOff,   menu::smoothAnimationOff,
+                                         menu::bubblesOff,  menu::picturesOff,   menu::bubblesBlink,
                                          menu::texturesOff, menu::lightTextures, menu::darkTextures,
                                          menu::history,    menu::floatingMessagesOff, menu::restart};
         commands[static_cast<std::size_t>(roll - 80) % std::size(commands)](window.menu())->trigger();

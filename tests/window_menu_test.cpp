@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "window_on_folder.h"
 #include "app/main_window.h"
+#include "window_on_folder.h"
 
 namespace lumera {
 namespace {
@@ -135,7 +135,7 @@ TEST_F(WindowMenuTest, PicturesOffKeepsThePictureAMissingOneIsReported)
 
 TEST_F(WindowMenuTest, EachOptionTogglesOnlyItsOwnMark)
 {
-    menu::Item options[] = {menu::gridOff, menu::bubblesOff, menu::picturesOff, menu::smoothAnimationOff, menu::texturesOff, menu::floatingMessagesOff};
+    menu::Item options[] = {menu::gridOff, menu::bubblesOff, menu::picturesOff, menu::bubblesBlink, menu::texturesOff, menu::floatingMessagesOff};
     for (auto option : options) {
         choose(option);
         for (auto other : options) EXPECT_EQ(other(w->menu())->isChecked(), other == option);

@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "window_on_folder.h"
 #include "app/main_window.h"
+#include "window_on_folder.h"
 
 namespace lumera {
 namespace {

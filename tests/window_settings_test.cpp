@@ -2,8 +2,8 @@
 
 #include "menu_items.h"
 
-#include "window_on_folder.h"
 #include "app/main_window.h"
+#include "window_on_folder.h"
 
 namespace lumera {
 namespace {

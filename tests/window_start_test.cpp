@@ -11,8 +11,8 @@
 #include <system_error>
 #include <string_view>
 
-#include "window_on_folder.h"
 #include "app/main_window.h"
+#include "window_on_folder.h"
 
 namespace lumera {
 namespace {
@@ -46,7 +46,7 @@ bool allCells(const Board& board, CellCode code)
 std::vector<bool> optionMarks(MainWindow& window)
 {
     const MainMenu& m = window.menu();
-    return {menu::gridOff(m)->isChecked(), menu::bubblesOff(m)->isChecked(), menu::picturesOff(m)->isChecked(), menu::smoothAnimationOff(m)->isChecked(), menu::texturesOff(m)->isChecked(), menu::floatingMessagesOff(m)->isChecked()};
+    return {menu::gridOff(m)->isChecked(), menu::bubblesOff(m)->isChecked(), menu::picturesOff(m)->isChecked(), menu::bubblesBlink(m)->isChecked(), menu::texturesOff(m)->isChecked(), menu::floatingMessagesOff(m)->isChecked()};
 }
 
 TEST(WindowStart, FirstStartDealsOneColourAndLaysOutTheGame)

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/cp1251.h"
 #include "pictures.h"
+#include "platform/files/cp1251.h"
 #include "textures.h"
 
 namespace lumera::data {

@@ -6,9 +6,9 @@
 #include <array>
 #include <cstdint>
 
+#include "board/options.h"
 #include "core/game_core.h"
 #include "core/settings.h"
-#include "board/options.h"
 
 namespace lumera {
 
@@ -22,7 +22,7 @@ inline constexpr std::array<OptionRow, 6> kOptionRows{{
     {&Options::gridOff, "Отключить cетку"},
     {&Options::bubblesOff, "Отключить пузырьки"},
     {&Options::picturesOff, "Отключить картинки"},
-    {&Options::smoothAnimationOff, "Не использовать гладкую анимацию"},
+    {&Options::bubblesBlink, "Не использовать гладкую анимацию"},
     {&Options::texturesOff, "Не использовать текстуру"},
     {&Options::floatingMessagesOff, "Отключить плавающие сообщения"},
 }};

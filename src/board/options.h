@@ -7,7 +7,7 @@ struct Options {
     bool gridOff = false;              // "Отключить cетку"
     bool bubblesOff = false;           // "Отключить пузырьки"
     bool picturesOff = false;          // "Отключить картинки"
-    bool smoothAnimationOff = false;   // "Не использовать гладкую анимацию"
+    bool bubblesBlink = false;         // "Не использовать гладкую анимацию": bubbles blink
     bool texturesOff = false;          // "Не использовать текстуру"
     bool floatingMessagesOff = false;  // "Отключить плавающие сообщения"
     friend bool operator==(const Options&, const Options&) = default;

@@ -23,7 +23,7 @@ void riseIf(Board& board, int x, int y, CellCode bubble)
 
 void blinkCell(Board& board, const Options& options, int x, int y)
 {
-    if (!options.smoothAnimationOff || options.bubblesOff) return;
+    if (!options.bubblesBlink || options.bubblesOff) return;
     const CellCode code = board.at(x, y);
     if (code == kVacated) board.set(x, y, kVacatedBlink);
     else if (code == kVacatedBlink) board.set(x, y, kVacated);

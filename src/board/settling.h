@@ -5,7 +5,8 @@
 
 namespace lumera {
 
-// With blinking on and bubbles on, a bubble changes phase (7 <-> 8) each tick.
+// While bubbles blink and are not off, a bubble changes phase (7 <-> 8) each
+// tick.
 void blinkCell(Board& board, const Options& options, int x, int y);
 
 // A bubble in row 0 or under an empty cell becomes empty. Otherwise, with

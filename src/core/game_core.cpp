@@ -1,10 +1,10 @@
 #include "core/game_core.h"
 
 #include "board/deal.h"
-#include "tick/floating_messages.h"
-#include "tick/map_preview.h"
 #include "board/prepared_map.h"
 #include "board/press.h"
+#include "core/map_preview.h"
+#include "tick/floating_messages.h"
 #include "tick/tick.h"
 
 namespace lumera {

@@ -4,15 +4,15 @@
 #include <filesystem>
 #include <functional>
 
-#include "tick/frame_geometry.h"
 #include "board/game.h"
 #include "core/game_files.h"
-#include "platform/drawing/image_list.h"
-#include "platform/files/line_buffer.h"
 #include "core/map_names.h"
 #include "core/picture_component.h"
-#include "platform/pictures/picture_loader.h"
 #include "core/settings.h"
+#include "platform/drawing/image_list.h"
+#include "platform/files/line_buffer.h"
+#include "platform/pictures/picture_loader.h"
+#include "tick/frame_geometry.h"
 #include "tick/tick_inputs.h"
 
 namespace lumera {

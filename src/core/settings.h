@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "platform/files/line_buffer.h"
 #include "board/options.h"
+#include "platform/files/line_buffer.h"
 
 namespace lumera {
 
@@ -24,7 +24,7 @@ struct Settings {
 // The six options in the order data.ini keeps them, one a line.
 inline constexpr std::array<bool Options::*, 6> kSavedOptions{
     &Options::gridOff, &Options::bubblesOff, &Options::picturesOff,
-    &Options::smoothAnimationOff,   &Options::texturesOff,  &Options::floatingMessagesOff,
+    &Options::bubblesBlink,   &Options::texturesOff,  &Options::floatingMessagesOff,
 };
 
 // Applies data.ini's lines in order: lines 1..6 the options (any number but

@@ -1,8 +1,8 @@
 #include "tick/floating_messages.h"
 
-#include "tick/frame_geometry.h"
 #include "platform/files/text_buffer.h"
 #include "platform/files/wrapping.h"
+#include "tick/frame_geometry.h"
 
 namespace lumera {
 namespace {

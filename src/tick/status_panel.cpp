@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/files/cp1251.h"
-#include "tick/frame_geometry.h"
 #include "platform/files/text_buffer.h"
 #include "platform/files/wrapping.h"
+#include "tick/frame_geometry.h"
 
 namespace lumera {
 namespace {

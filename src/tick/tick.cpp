@@ -1,9 +1,9 @@
 #include "tick/tick.h"
 
+#include "board/settling.h"
 #include "tick/cell_rendering.h"
 #include "tick/floating_messages.h"
 #include "tick/frame_geometry.h"
-#include "board/settling.h"
 #include "tick/status_panel.h"
 
 namespace lumera {

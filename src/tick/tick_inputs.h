@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "tick/frame_targets.h"
 #include "board/game.h"
 #include "board/options.h"
 #include "platform/drawing/surface.h"
+#include "tick/frame_targets.h"
 
 namespace lumera {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/drawing/colour.h"
 #include "core/game_core.h"
+#include "platform/drawing/colour.h"
 #include "temp_folder.h"
 
 namespace lumera::testing {

@@ -21,7 +21,7 @@ inline QAction* veryHardBoard(const MainMenu& m) { return m.item(Difficulty::ver
 inline QAction* gridOff(const MainMenu& m) { return m.item(&Options::gridOff); }
 inline QAction* bubblesOff(const MainMenu& m) { return m.item(&Options::bubblesOff); }
 inline QAction* picturesOff(const MainMenu& m) { return m.item(&Options::picturesOff); }
-inline QAction* smoothAnimationOff(const MainMenu& m) { return m.item(&Options::smoothAnimationOff); }
+inline QAction* bubblesBlink(const MainMenu& m) { return m.item(&Options::bubblesBlink); }
 inline QAction* texturesOff(const MainMenu& m) { return m.item(&Options::texturesOff); }
 inline QAction* floatingMessagesOff(const MainMenu& m) { return m.item(&Options::floatingMessagesOff); }
 inline QAction* lightTextures(const MainMenu& m) { return m.textureSetItem(kLightTextures); }

@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "platform/files/cp1251.h"
 #include "platform/drawing/font_faces.h"
+#include "platform/files/cp1251.h"
 
 namespace lumera {
 namespace {

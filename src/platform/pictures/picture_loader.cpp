@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/pictures/bitmap_layout.h"
 #include "platform/files/file_io.h"
 #include "platform/files/game_error.h"
+#include "platform/pictures/bitmap_layout.h"
 
 namespace lumera {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/picture_component.h"
 #include "board/prepared_map.h"
+#include "core/picture_component.h"
 
 namespace lumera {
 

@@ -1,4 +1,4 @@
-#include "tick/map_preview.h"
+#include "core/map_preview.h"
 
 #include "tick/frame_geometry.h"
 
