@@ -12,40 +12,44 @@
 
 namespace lumera {
 
-// The menu's rows. A new option, difficulty or texture set is one row here;
-// the menu, its check marks and its handler follow from it.
+// The menu's rows, counted by the compiler. A new difficulty or texture set
+// is one row here; the menu, its check marks and its handler follow from
+// it. A new option is a row here too, once it has its field in Options and
+// its line in data.ini (core/settings.h).
 struct OptionRow {
     bool Options::*option;
     const char* caption;
 };
-inline constexpr std::array<OptionRow, 6> kOptionRows{{
+inline constexpr auto kOptionRows = std::to_array<OptionRow>({
     {&Options::gridOff, "Отключить cетку"},
     {&Options::bubblesOff, "Отключить пузырьки"},
     {&Options::picturesOff, "Отключить картинки"},
     {&Options::bubblesBlink, "Не использовать гладкую анимацию"},
     {&Options::texturesOff, "Не использовать текстуру"},
     {&Options::floatingMessagesOff, "Отключить плавающие сообщения"},
-}};
+});
+// Options holds only its bools, one byte each: its size counts them.
+static_assert(kOptionRows.size() == sizeof(Options), "a menu row for every option");
 
 struct DifficultyRow {
     Difficulty difficulty;
     const char* caption;
 };
-inline constexpr std::array<DifficultyRow, 4> kDifficultyRows{{
+inline constexpr auto kDifficultyRows = std::to_array<DifficultyRow>({
     {Difficulty::easy, "Легкая"},
     {Difficulty::medium, "Средняя"},
     {Difficulty::hard, "Тяжелая"},
     {Difficulty::veryHard, "Очень тяжлая"},
-}};
+});
 
 struct TextureSetRow {
     std::int32_t set;
     const char* caption;
 };
-inline constexpr std::array<TextureSetRow, 2> kTextureSetRows{{
+inline constexpr auto kTextureSetRows = std::to_array<TextureSetRow>({
     {kLightTextures, "Светлая"},
     {kDarkTextures, "Темная"},
-}};
+});
 
 // The window's menu tree. Items never change their own check mark when
 // chosen: whoever shows the settings does.

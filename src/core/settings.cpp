@@ -4,6 +4,10 @@
 
 namespace lumera {
 
+// Options holds only its bools, one byte each: its size counts them.
+static_assert(sizeof(Options) == kSavedOptions.size(),
+              "an option added later is read and written on a line after the texture set's, here");
+
 void readSettings(const LineBuffer& lines, Settings& settings)
 {
     std::ptrdiff_t line = 0;

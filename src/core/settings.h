@@ -14,21 +14,29 @@ namespace lumera {
 inline constexpr std::int32_t kDarkTextures = 1;
 inline constexpr std::int32_t kLightTextures = 2;
 
-// What data.ini keeps: the six display options and the texture set.
+// What data.ini keeps: the display options and the texture set.
 struct Settings {
     Options options;
     std::int32_t textureSet = 0;
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 
-// The six options in the order data.ini keeps them, one a line.
-inline constexpr std::array<bool Options::*, 6> kSavedOptions{
-    &Options::gridOff, &Options::bubblesOff, &Options::picturesOff,
-    &Options::bubblesBlink,   &Options::texturesOff,  &Options::floatingMessagesOff,
-};
+// The options data.ini keeps on its lines 1 to 6, in this order. The file
+// is read by position, and players' files hold these seven lines: an option
+// added later takes a line after the texture set's, read so that a file
+// without it still loads.
+inline constexpr auto kSavedOptions = std::to_array<bool Options::*>({
+    &Options::gridOff,
+    &Options::bubblesOff,
+    &Options::picturesOff,
+    &Options::bubblesBlink,
+    &Options::texturesOff,
+    &Options::floatingMessagesOff,
+});
+static_assert(kSavedOptions.size() == 6, "data.ini's lines 1 to 6 hold these options; line 7 is the texture set");
 
-// Applies data.ini's lines in order: lines 1..6 the options (any number but
-// 0 turns one on), line 7 the texture set; lines after it are ignored. A
+// Applies data.ini's lines in order: lines 1 to 6 the options (any number
+// but 0 turns one on), line 7 the texture set; lines after it are ignored. A
 // line that is not a number stops it with the parser's error: the lines
 // before it are applied, the rest keep their values.
 void readSettings(const LineBuffer& lines, Settings& settings);
