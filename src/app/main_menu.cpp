@@ -14,12 +14,6 @@ QAction* option(QMenu* parent, const char* caption)
 {
     QAction* action = command(parent, caption);
     action->setCheckable(true);
-    // Qt flips a checkable item before its handler runs; undo that, so the
-    // check mark is exactly what the shown settings make it.
-    QObject::connect(action, &QAction::triggered, action, [action](bool checked) {
-        const QSignalBlocker quiet(action);
-        action->setChecked(!checked);
-    });
     return action;
 }
 

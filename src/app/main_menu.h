@@ -51,8 +51,8 @@ inline constexpr auto kTextureSetRows = std::to_array<TextureSetRow>({
     {kDarkTextures, "Темная"},
 });
 
-// The window's menu tree. Items never change their own check mark when
-// chosen: whoever shows the settings does.
+// The window's menu tree. Its checkable items show the settings; the window
+// keeps their marks as the settings stand (MainWindow::onChoice).
 struct MainMenu {
     QMenu* fileMenu = nullptr;            // "Файл"
     QAction* restartCommand = nullptr;    // "Заново"

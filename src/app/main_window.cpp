@@ -38,7 +38,7 @@ MainWindow::MainWindow(GameCore& core, ErrorDisplay& errors) : core_(core), erro
 
     connectPresses();
     connectMenu();
-    clock_.setHandler([this] { guarded([this] { runWindowTick(); }); });
+    clock_.setHandler([this] { runGuarded(errors_, [this] { runWindowTick(); }); });
     clock_.start();
 }
 
@@ -188,11 +188,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     // A settings file that cannot be written keeps the window open; the next
     // close tries again.
-    bool saved = false;
-    guarded([&] {
-        core_.saveSettings();
-        saved = true;
-    });
+    clock_.wake();
+    const bool saved = runGuarded(errors_, [this] { core_.saveSettings(); });
     if (saved) event->accept();
     else event->ignore();
 }

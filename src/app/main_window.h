@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSignalBlocker>
 #include <cstdint>
+#include <exception>
 
 #include "app/client_area.h"
 #include "app/game_clock.h"
@@ -55,35 +57,39 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Whatever a handler does may change what the tick reads, so it wakes
-    // the clock first.
-    template <typename Handler>
-    void guarded(Handler&& handler)
-    {
-        clock_.wake();
-        runGuarded(errors_, std::forward<Handler>(handler));
-    }
-
-    // A player's action: guarded, and the core shown as the handler left
-    // it, before any error reaches the error box.
+    // A player's action. Whatever it does may change what the tick reads, so
+    // the clock wakes first; then the handler, the core shown as the handler
+    // left it (also when it failed part way), and only then any error in
+    // the error box, after which the game goes on.
     template <typename Handler>
     void act(Handler&& handler)
     {
-        guarded([&] {
-            try {
-                handler();
-            } catch (...) {
-                showCore();
-                throw;
-            }
+        clock_.wake();
+        std::exception_ptr failure;
+        try {
+            handler();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        runGuarded(errors_, [&] {
             showCore();
+            if (failure) std::rethrow_exception(failure);
         });
     }
 
+    // A menu item that runs a player's action. Qt flips a checkable item's
+    // mark before it says the item was chosen; the mark is put back, since
+    // the marks show the settings and only showing them sets them.
     template <typename Handler>
     void onChoice(QAction* item, Handler handler)
     {
-        connect(item, &QAction::triggered, this, [this, handler] { act(handler); });
+        connect(item, &QAction::triggered, this, [this, item, handler](bool checked) {
+            if (item->isCheckable()) {
+                const QSignalBlocker quiet(item);
+                item->setChecked(!checked);
+            }
+            act(handler);
+        });
     }
 
     void connectMenu();
