@@ -66,7 +66,7 @@ void leftPressWhole(benchmark::State& state)
     game.colourCount = 5;
     for (auto _ : state) {
         game.board = c.board;
-        game.messages[0].value = 0;
+        core.tickState().messages[0].value = 0;
         core.leftPress(c.x * 16 + 8, c.y * 16 + 8);
         benchmark::DoNotOptimize(game.score);
     }

@@ -68,10 +68,10 @@ void liveMessages(benchmark::State& state)
     FloatingMessages messages{};
     for (int i = 0; i < kFloatingMessageSlots; ++i)
         messages[static_cast<std::size_t>(i)] = FloatingMessage{2 + i, 20 + 9 * i, 500, 1, 20};
-    bench.core.game().messages = messages;
+    bench.core.tickState().messages = messages;
     bench.core.tick(); // glyphs of each size are rendered once, on first use
     for (auto _ : state) {
-        bench.core.game().messages = messages;
+        bench.core.tickState().messages = messages;
         bench.core.tick();
     }
 }

@@ -86,7 +86,7 @@ void movingBoard(benchmark::State& state, bool paint, bool listened)
     for (auto _ : state) {
         state.PauseTiming();
         values.board = moving;
-        values.messages[0] = FloatingMessage{12, 200, 300, 1, 20};
+        game.core.tickState().messages[0] = FloatingMessage{12, 200, 300, 1, 20};
         evictCaches();
         state.ResumeTiming();
         game.window.runWindowTick();

@@ -79,7 +79,7 @@ TEST_F(Allocations, PressesMakeNone)
 TEST_F(Allocations, SteadyTicksMakeNoneWhateverIsOnTheBoard)
 {
     for (int i = 0; i < 40; ++i) core.leftPress((i * 97) % 512, (i * 61) % 512);
-    for (FloatingMessage& m : core.game().messages)
+    for (FloatingMessage& m : core.tickState().messages)
         if (m.value == 0) m = FloatingMessage{12, 300, 400, 1, 20};
     core.tick(); // the glyphs of each message size are rendered on their first use
     EXPECT_EQ(countDuring([&] {

@@ -62,9 +62,9 @@ TEST_F(RenderingTest, FlatCodesZeroAndFiveLookAlikeAndAreCountedApart)
     tick("05\n50", 1);
     EXPECT_EQ(frame.pixel(8, 8), kMagenta);
     EXPECT_EQ(frame.pixel(24, 8), kMagenta);
-    EXPECT_EQ(game.tally[0], 2);
-    EXPECT_EQ(game.tally[5], 2);
-    EXPECT_EQ(game.tally[1], 1020);
+    EXPECT_EQ(state.tally[0], 2);
+    EXPECT_EQ(state.tally[5], 2);
+    EXPECT_EQ(state.tally[1], 1020);
 }
 
 TEST_F(RenderingTest, ACodeOutsideTheTableKeepsTheBrushBeforeIt)
@@ -77,8 +77,8 @@ TEST_F(RenderingTest, ACodeOutsideTheTableKeepsTheBrushBeforeIt)
     TickTargets::tick();
     EXPECT_EQ(frame.pixel(8, 24), kBlue);
     EXPECT_EQ(frame.pixel(8, 40), kBlue);
-    EXPECT_EQ(game.tally[3], 1);
-    EXPECT_EQ(game.tally[1], 1021); // the strange codes are counted nowhere
+    EXPECT_EQ(state.tally[3], 1);
+    EXPECT_EQ(state.tally[1], 1021); // the strange codes are counted nowhere
 }
 
 TEST_F(RenderingTest, TexturesShowTheirCodeAndBubblesAndEmptiesShowTextureSeven)
@@ -153,7 +153,7 @@ TEST_F(RenderingTest, EmptyCellsWithPicturesOffKeepTheirBody)
 TEST_F(RenderingTest, ThePassCountsTheBoardAsTheTickFoundIt)
 {
     tick("0123456789", 6);
-    EXPECT_EQ(game.tally, (CodeTally{1, 1, 1, 1, 1, 1, 1024 - 10 + 1}));
+    EXPECT_EQ(state.tally, (CodeTally{1, 1, 1, 1, 1, 1, 1024 - 10 + 1}));
 }
 
 } // namespace

@@ -77,7 +77,7 @@ TEST_F(FloatingMessagesTest, APressShowsTheGroupSizeNotTheScore)
     game.board = Board::fromText("111\n222", 2);
     core.leftPress(20, 6);
     ASSERT_EQ(game.score, 9);
-    messages = game.messages;
+    messages = core.tickState().messages;
     tick();
 
     for (const char* text : {"3!!!", "9!!!"}) {

@@ -81,10 +81,11 @@ TEST(FontFaces, PanelLinesEndBeforeTheFramesRightEdge)
     Surface wide(800, 200, kUntouched);
     Game game;
     game.colourCount = 6;
-    game.tally.fill(1024);
+    CodeTally tally;
+    tally.fill(1024);
     game.score = 9'999'999;
-    game.previewX = -100; // the preview value drawn out of the way
-    drawStatusPanel(wide, game);
+    const RightButtonPreview preview{0, -100, 0}; // the preview value drawn out of the way
+    drawStatusPanel(wide, game, tally, preview);
     for (int y = 0; y < wide.height(); ++y)
         for (int x = 600; x < wide.width(); ++x) ASSERT_EQ(wide.pixel(x, y), kUntouched) << x << ", " << y;
     bool inked = false; // the lines were drawn at all: white glyphs on the panel

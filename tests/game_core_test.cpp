@@ -28,7 +28,7 @@ TEST_F(CoreOnFolder, AStartReadsTheFilesOfItsRootAndTheTickDrawsTheFrame)
 {
     core.start();
     EXPECT_TRUE(core.laidOut());
-    EXPECT_EQ(core.game().pictureCount, 2);
+    EXPECT_EQ(core.pictureCount(), 2);
     EXPECT_EQ(core.settings().textureSet, kDarkTextures);
     EXPECT_EQ(core.mapNames().count(), 2);
     EXPECT_EQ(core.mapNames().name(1), "Second ");
@@ -65,7 +65,7 @@ TEST_F(CoreOnFolder, ASettledBoardIsDrawnOnceAndThenLeftAlone)
     core.leftPress(5, 5); // the board is one colour: it all rises
     EXPECT_EQ(core.tick(), TickResult::drew);
     EXPECT_EQ(core.game().score, 1024 * 1024);
-    EXPECT_EQ(core.game().messages[0].value, 1024);
+    EXPECT_EQ(core.tickState().messages[0].value, 1024);
 }
 
 TEST_F(CoreOnFolder, ARandomDealLeavesTheFrameAloneAndItsNextTickClearsItFirst)

@@ -28,10 +28,10 @@ struct CoreOn {
     GameCore core{GameFiles{}};
 };
 
-int busySlots(const Game& game)
+int busySlots(const FloatingMessages& messages)
 {
     int busy = 0;
-    for (const FloatingMessage& m : game.messages) busy += m.value != 0;
+    for (const FloatingMessage& m : messages) busy += m.value != 0;
     return busy;
 }
 
@@ -58,11 +58,11 @@ TEST_P(PressRefused, ChangesNothingAndPreviewsZero)
     core.leftPress(c.x, c.y);
     EXPECT_EQ(game.board, before.board);
     EXPECT_EQ(game.score, 7);
-    EXPECT_EQ(busySlots(game), 0);
+    EXPECT_EQ(busySlots(core.tickState().messages), 0);
     core.rightPress(c.x, c.y);
-    EXPECT_EQ(game.previewValue, 0);
-    EXPECT_EQ(game.previewX, c.x);
-    EXPECT_EQ(game.previewY, c.y);
+    EXPECT_EQ(core.rightButtonPreview().value, 0);
+    EXPECT_EQ(core.rightButtonPreview().x, c.x);
+    EXPECT_EQ(core.rightButtonPreview().y, c.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,12 +86,12 @@ TEST(Press, APairBecomesTwoBubblesScoresFourAndQueuesTheSize)
     core.leftPress(3, 21); // on (0, 1), the lower of the two 1s
     EXPECT_EQ(game.board, Board::fromText("72\n73", 3));
     EXPECT_EQ(game.score, 4);
-    EXPECT_EQ(game.messages[0].value, 2);
-    EXPECT_EQ(game.messages[0].x, 3);
-    EXPECT_EQ(game.messages[0].y, 21);
-    EXPECT_EQ(game.messages[0].blink, 1);
-    EXPECT_EQ(game.messages[0].life, 20);
-    EXPECT_EQ(busySlots(game), 1);
+    EXPECT_EQ(core.tickState().messages[0].value, 2);
+    EXPECT_EQ(core.tickState().messages[0].x, 3);
+    EXPECT_EQ(core.tickState().messages[0].y, 21);
+    EXPECT_EQ(core.tickState().messages[0].blink, 1);
+    EXPECT_EQ(core.tickState().messages[0].life, 20);
+    EXPECT_EQ(busySlots(core.tickState().messages), 1);
 }
 
 TEST(Press, RightPressShowsWhatTheLeftPressThenScores)
@@ -100,15 +100,15 @@ TEST(Press, RightPressShowsWhatTheLeftPressThenScores)
     GameCore& core = on.core;
     Game& game = core.game();
     core.rightPress(40, 5);
-    EXPECT_EQ(game.previewValue, 25);
+    EXPECT_EQ(core.rightButtonPreview().value, 25);
     EXPECT_EQ(game.board, Board::fromText("1122\n1222\n3333", 3));
     core.release();
-    EXPECT_EQ(game.previewValue, 0);
-    EXPECT_EQ(game.previewX, 0);
-    EXPECT_EQ(game.previewY, 0);
+    EXPECT_EQ(core.rightButtonPreview().value, 0);
+    EXPECT_EQ(core.rightButtonPreview().x, 0);
+    EXPECT_EQ(core.rightButtonPreview().y, 0);
     core.rightPress(40, 5);
     core.leftPress(40, 5);
-    EXPECT_EQ(game.score, game.previewValue);
+    EXPECT_EQ(game.score, core.rightButtonPreview().value);
 }
 
 TEST(Press, AOneColourBoardGoesInOnePress)
@@ -118,7 +118,7 @@ TEST(Press, AOneColourBoardGoesInOnePress)
     Game& game = core.game();
     core.leftPress(511, 511); // column 31, row 31
     EXPECT_EQ(game.score, 1048576);
-    EXPECT_EQ(game.messages[0].value, 1024);
+    EXPECT_EQ(core.tickState().messages[0].value, 1024);
     EXPECT_EQ(game.board, Board::fromText("", 7));
     EXPECT_TRUE(game.board.guardRingIsClear());
 }
@@ -128,17 +128,17 @@ TEST(Press, WithAllSlotsBusyTheScoreStillGrowsAndFreedSlotsFillLowestFirst)
     CoreOn on("", 2);
     GameCore& core = on.core;
     Game& game = core.game();
-    for (FloatingMessage& m : game.messages) m.value = 3;
+    for (FloatingMessage& m : core.tickState().messages) m.value = 3;
     Board board = Board::fromText("11\n22\n33", 4);
     game.board = board;
     core.leftPress(1, 1);
     EXPECT_EQ(game.score, 4);
-    EXPECT_EQ(busySlots(game), 51);
-    game.messages[40].value = 0;
-    game.messages[7].value = 0;
+    EXPECT_EQ(busySlots(core.tickState().messages), 51);
+    core.tickState().messages[40].value = 0;
+    core.tickState().messages[7].value = 0;
     core.leftPress(1, 17);
-    EXPECT_EQ(game.messages[7].value, 2);
-    EXPECT_EQ(game.messages[40].value, 0);
+    EXPECT_EQ(core.tickState().messages[7].value, 2);
+    EXPECT_EQ(core.tickState().messages[40].value, 0);
 }
 
 TEST(Press, TheScoreWrapsLikeA32BitNumber)
@@ -174,7 +174,6 @@ TEST(PressOnCells, SayWhatTheyDidAndTouchNothingWhenRefused)
         EXPECT_EQ(leftPress(game, row.cell), row.outcome);
         EXPECT_EQ(game.board, Board::fromText(row.after, 4));
         EXPECT_EQ(game.score, 5 + row.outcome.points);
-        EXPECT_EQ(game.messages, FloatingMessages{}); // messages are the core's business
     }
 }
 

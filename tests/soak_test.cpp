@@ -112,7 +112,7 @@ private:
         ++ticks;
         strangeTicks += strangeBefore > 0;
         for (int code = 0; code < kColourCodes; ++code)
-            ASSERT_EQ(w.game().tally[static_cast<std::size_t>(code)], codesBefore[static_cast<std::size_t>(code)]);
+            ASSERT_EQ(w.core().tickState().tally[static_cast<std::size_t>(code)], codesBefore[static_cast<std::size_t>(code)]);
         const auto codesAfter = countCodes(w.game().board, strangeAfter);
         // Colour cells only move; only a column whose bottom cell empties
         // may be overwritten, taking its colours with it.
@@ -129,7 +129,7 @@ private:
             ASSERT_EQ(strangeAfter, strangeBefore);
         }
         for (std::size_t slot = 0; slot < ages.size(); ++slot) {
-            if (w.game().messages[slot].value == 0) {
+            if (w.core().tickState().messages[slot].value == 0) {
                 ages[slot] = 0;
             } else {
                 ASSERT_LE(++ages[slot], 21) << "slot " << slot << " outlived its message";
@@ -177,7 +177,7 @@ private:
     std::array<bool, kFloatingMessageSlots> busySlots()
     {
         std::array<bool, kFloatingMessageSlots> busy{};
-        for (std::size_t slot = 0; slot < busy.size(); ++slot) busy[slot] = w.game().messages[slot].value != 0;
+        for (std::size_t slot = 0; slot < busy.size(); ++slot) busy[slot] = w.core().tickState().messages[slot].value != 0;
         return busy;
     }
 

@@ -42,15 +42,17 @@ class StatusPanelTest : public ::testing::Test {
 protected:
     StatusPanelTest() : frame(600, 512, kGrey)
     {
-        game.tally = CodeTally{0, 17, 300, 5, 0, 0, 0};
+        tally = CodeTally{0, 17, 300, 5, 0, 0, 0};
         game.score = 1048576;
         frame.setFontSize(7);
         lineHeight = frame.textHeight("0");
-        game.previewX = 0;
-        game.previewY = 0;
+        preview.x = 0;
+        preview.y = 0;
     }
 
     Game game;
+    CodeTally tally{};
+    RightButtonPreview preview;
     Surface frame;
     int lineHeight = 0;
 };
@@ -67,7 +69,7 @@ class StatusPanelLines : public StatusPanelTest, public ::testing::WithParamInte
 TEST_P(StatusPanelLines, ShowOneLinePerColourThenThePoints)
 {
     game.colourCount = GetParam().colourCount;
-    drawStatusPanel(frame, game);
+    drawStatusPanel(frame, game, tally, preview);
     EXPECT_TRUE(textWithin(rowsWithText(frame), GetParam().lineTops, lineHeight));
     for (int y = 0; y < 512; ++y) ASSERT_NE(frame.pixel(560, y), kGrey) << y; // the strip is all panel
     EXPECT_EQ(frame.pixel(511, 300), kGrey);
@@ -82,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, StatusPanelLines,
 TEST_F(StatusPanelTest, PanelTextIsWhiteSevenPointsOnBlack)
 {
     game.colourCount = 3;
-    drawStatusPanel(frame, game);
+    drawStatusPanel(frame, game, tally, preview);
     std::set<Colour> colours;
     for (int y = 0; y < 512; ++y)
         for (int x = 513; x < 599; ++x) colours.insert(frame.pixel(x, y));
@@ -98,12 +100,12 @@ TEST_F(StatusPanelTest, PanelTextIsWhiteSevenPointsOnBlack)
 TEST_F(StatusPanelTest, WritesTheLabelsCountsScoreAndPreview)
 {
     game.colourCount = 6;
-    game.tally = CodeTally{9, 1, 22, 333, 4444, 0, 1024};
+    tally = CodeTally{9, 1, 22, 333, 4444, 0, 1024};
     game.score = 987654;
-    game.previewValue = 49;
-    game.previewX = 200;
-    game.previewY = 100;
-    drawStatusPanel(frame, game);
+    preview.value = 49;
+    preview.x = 200;
+    preview.y = 100;
+    drawStatusPanel(frame, game, tally, preview);
 
     Surface expected(600, 512, kGrey);
     expected.setPenColour(kBlack);
@@ -124,10 +126,10 @@ TEST_F(StatusPanelTest, WritesTheLabelsCountsScoreAndPreview)
 
 TEST_F(StatusPanelTest, ThePreviewStandsTwelvePixelsAboveThePointer)
 {
-    game.previewValue = 4;
-    game.previewX = 100;
-    game.previewY = 300;
-    drawStatusPanel(frame, game);
+    preview.value = 4;
+    preview.x = 100;
+    preview.y = 300;
+    drawStatusPanel(frame, game, tally, preview);
     EXPECT_EQ(frame.pixel(100, 288), kBlack);
     EXPECT_EQ(frame.pixel(99, 288), kGrey);
     EXPECT_EQ(frame.pixel(100, 287), kGrey);
@@ -135,7 +137,7 @@ TEST_F(StatusPanelTest, ThePreviewStandsTwelvePixelsAboveThePointer)
 
 TEST_F(StatusPanelTest, AfterAReleaseTheZeroStandsAboveTheFrame)
 {
-    drawStatusPanel(frame, game);
+    drawStatusPanel(frame, game, tally, preview);
     for (int x = 0; x < 512; ++x) ASSERT_EQ(frame.pixel(x, 0), kGrey); // "0" at (0, -12) is out of sight
 }
 
@@ -159,7 +161,7 @@ TEST_F(StatusPanelOutline, TakesThePenTheBoardPassLeft)
     EXPECT_EQ(frame.pixel(512, 300), rgb(255, 255, 0)); // cell (31, 31)'s yellow
     EXPECT_EQ(frame.pixel(599, 300), rgb(255, 255, 0));
     EXPECT_EQ(frame.pixel(598, 0), rgb(255, 255, 0));
-    EXPECT_EQ(game.tally[2], 1024);
+    EXPECT_EQ(state.tally[2], 1024);
 }
 
 TEST_F(StatusPanelOutline, IsBlackWhenTheLastCellDrewAnEdgeLine)

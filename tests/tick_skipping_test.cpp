@@ -119,7 +119,7 @@ private:
             ASSERT_EQ(skipping.core().frame().surface().image(), full.core().frame().surface().image());
             ASSERT_EQ(skipping->clientArea().shown().image(), full->clientArea().shown().image());
             ASSERT_EQ(skipping.game().board, full.game().board);
-            ASSERT_TRUE(skipping.game().messages == full.game().messages);
+            ASSERT_TRUE(skipping.core().tickState().messages == full.core().tickState().messages);
             ASSERT_EQ(skipping.game().score, full.game().score);
         }
     }

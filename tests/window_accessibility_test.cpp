@@ -44,7 +44,7 @@ TEST(BoardWordsTest, AGroupIsDescribedWithRussianPlurals)
 TEST(BoardWordsTest, ThePanelHasACountLineForEachColourInPlayThenTheScore)
 {
     Game game;
-    game.tally = {7, 1, 2, 3, 4, 5, 6};
+    const CodeTally tally{7, 1, 2, 3, 4, 5, 6};
     const std::vector<std::pair<std::int32_t, const char*>> rows{
         {0, "Очки=-5"},
         {2, "Красный=1\nЖелтый=2\nОчки=-5"},
@@ -54,7 +54,7 @@ TEST(BoardWordsTest, ThePanelHasACountLineForEachColourInPlayThenTheScore)
     game.score = -5;
     for (const auto& [colourCount, text] : rows) {
         game.colourCount = colourCount;
-        EXPECT_EQ(panelText(game).toStdString(), text) << colourCount << " colours";
+        EXPECT_EQ(panelText(game, tally).toStdString(), text) << colourCount << " colours";
     }
 }
 

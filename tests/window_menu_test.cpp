@@ -83,12 +83,12 @@ TEST_F(WindowMenuTest, ADifficultyDealsKeepsTheScoreAndItsTickClearsTheFrameFirs
 {
     w->runWindowTick();
     w.game().score = 250;
-    w.game().messages[2] = FloatingMessage{5, 10, 10, 1, 20};
+    w.core().tickState().messages[2] = FloatingMessage{5, 10, 10, 1, 20};
     const std::uint64_t lastTick = w.core().frame().surface().version();
     choose(menu::hardBoard);
     EXPECT_EQ(w.game().colourCount, 5);
     EXPECT_EQ(w.game().score, 250);
-    EXPECT_EQ(w.game().messages[2].value, 5);
+    EXPECT_EQ(w.core().tickState().messages[2].value, 5);
     EXPECT_EQ(w.core().frame().surface().version(), lastTick);
     w->runWindowTick();
     EXPECT_EQ(w.core().frame().surface().pixel(599, 511), kBlack);

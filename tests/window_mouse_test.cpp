@@ -44,21 +44,21 @@ TEST_F(WindowMouseTest, ALeftPressRemovesTheGroupUnderThePointer)
     QTest::mousePress(board(), Qt::LeftButton, {}, QPoint(5, 20));
     EXPECT_EQ(w.game().board, Board::fromText("7722\n7233\n3333", 2));
     EXPECT_EQ(w.game().score, 9);
-    EXPECT_EQ(w.game().messages[0].value, 3);
-    EXPECT_EQ(w.game().messages[0].x, 5);
-    EXPECT_EQ(w.game().messages[0].y, 20);
+    EXPECT_EQ(w.core().tickState().messages[0].value, 3);
+    EXPECT_EQ(w.core().tickState().messages[0].x, 5);
+    EXPECT_EQ(w.core().tickState().messages[0].y, 20);
 }
 
 TEST_F(WindowMouseTest, ARightPressPreviewsUntilAReleaseOverTheWindow)
 {
     QTest::mousePress(board(), Qt::RightButton, {}, QPoint(5, 20));
-    EXPECT_EQ(w.game().previewValue, 9);
+    EXPECT_EQ(w.core().rightButtonPreview().value, 9);
     QTest::mouseRelease(board(), Qt::RightButton, {}, QPoint(700, 600)); // outside: never arrives
-    EXPECT_EQ(w.game().previewValue, 9);
+    EXPECT_EQ(w.core().rightButtonPreview().value, 9);
     QTest::mousePress(board(), Qt::LeftButton, {}, QPoint(550, 20)); // refused: on the panel
     QTest::mouseRelease(board(), Qt::LeftButton, {}, QPoint(700, 600)); // a left press holds the pointer
-    EXPECT_EQ(w.game().previewValue, 0);
-    EXPECT_EQ(w.game().previewX, 0);
+    EXPECT_EQ(w.core().rightButtonPreview().value, 0);
+    EXPECT_EQ(w.core().rightButtonPreview().x, 0);
 }
 
 TEST_F(WindowMouseTest, AMiddlePressDoesNothing)
@@ -66,8 +66,8 @@ TEST_F(WindowMouseTest, AMiddlePressDoesNothing)
     const Game before = w.game();
     QTest::mousePress(board(), Qt::MiddleButton, {}, QPoint(5, 20));
     EXPECT_EQ(w.game().board, before.board);
-    EXPECT_EQ(w.game().previewValue, 0);
-    EXPECT_EQ(w.game().messages[0].value, 0);
+    EXPECT_EQ(w.core().rightButtonPreview().value, 0);
+    EXPECT_EQ(w.core().tickState().messages[0].value, 0);
 }
 
 TEST_F(WindowMouseTest, TheOpenPanelTakesPressesOnTheBoardButNotOnTheStatusStrip)
@@ -78,8 +78,8 @@ TEST_F(WindowMouseTest, TheOpenPanelTakesPressesOnTheBoardButNotOnTheStatusStrip
     pressAt(Qt::LeftButton, QPoint(5, 20));    // on the list
     EXPECT_EQ(w.game().board, before);
     pressAt(Qt::RightButton, QPoint(550, 100));
-    EXPECT_EQ(w.game().previewX, 550);
-    EXPECT_EQ(w.game().previewY, 100);
+    EXPECT_EQ(w.core().rightButtonPreview().x, 550);
+    EXPECT_EQ(w.core().rightButtonPreview().y, 100);
 }
 
 } // namespace
@@ -105,8 +105,8 @@ TEST_P(FractionalPositions, ActOnThePixelTheyFallIn)
 {
     w.game().board = Board::fromText("", 1);
     send(QEvent::MouseButtonPress, Qt::RightButton, GetParam().first);
-    EXPECT_EQ(QPoint(w.game().previewX, w.game().previewY), GetParam().second);
-    EXPECT_EQ(w.game().previewValue, 1024 * 1024);
+    EXPECT_EQ(QPoint(w.core().rightButtonPreview().x, w.core().rightButtonPreview().y), GetParam().second);
+    EXPECT_EQ(w.core().rightButtonPreview().value, 1024 * 1024);
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, FractionalPositions,
@@ -123,9 +123,9 @@ TEST_F(FractionalPositions, TheBoardsLastColumnAndTheWindowsLastPixelCount)
     EXPECT_EQ(w.game().score, 1024 * 1024);
 
     send(QEvent::MouseButtonPress, Qt::RightButton, QPointF(100.2, 100.7));
-    ASSERT_EQ(w.game().previewX, 100);
+    ASSERT_EQ(w.core().rightButtonPreview().x, 100);
     send(QEvent::MouseButtonRelease, Qt::RightButton, QPointF(599.6, 511.6)); // still over the window
-    EXPECT_EQ(w.game().previewX, 0);
+    EXPECT_EQ(w.core().rightButtonPreview().x, 0);
 }
 
 } // namespace

@@ -57,9 +57,9 @@ TEST(WindowStart, FirstStartDealsOneColourAndLaysOutTheGame)
     EXPECT_TRUE(allCells(w.game().board, 1));
     EXPECT_TRUE(w.game().board.guardRingIsClear());
     EXPECT_EQ(w.game().score, 0);
-    EXPECT_EQ(w.game().pictureCount, 2);
+    EXPECT_EQ(w.core().pictureCount(), 2);
     EXPECT_EQ(w.core().settings().textureSet, 1);
-    EXPECT_EQ(w.game().mapListLoaded, 1);
+    EXPECT_TRUE(w.core().mapListLoaded());
     EXPECT_EQ(w->clientSize(), QSize(600, 512));
     EXPECT_EQ(w.core().textures().count(), GameFiles::kTexturesPerSet);
     EXPECT_EQ(w->overlayPanel().mapList().count(), 2);
@@ -128,7 +128,7 @@ TEST_P(WindowStartFailure, StopsWhereTheStepFailsAndShowsWhy)
     EXPECT_EQ(w->clientSize(), c.laidOut ? QSize(600, 512) : QSize(496, 372));
     EXPECT_EQ(allCells(w.game().board, 1), c.laidOut);
     EXPECT_EQ(w.core().textures().count(), c.textures);
-    EXPECT_EQ(w.game().mapListLoaded, c.mapListLoaded);
+    EXPECT_EQ(w.core().mapListLoaded(), c.mapListLoaded != 0);
     EXPECT_EQ(w->overlayPanel().mapList().count(), c.names);
     EXPECT_TRUE(w.game().board.guardRingIsClear());
 }
@@ -404,12 +404,12 @@ TEST(WindowStart, RestartDealsWithTheCurrentColourCountAndResetsScoreAndMessages
     WindowOnFolder w(folder);
     w.game().colourCount = 3;
     w.game().score = 99;
-    w.game().messages[4].value = 12;
-    w.game().messages[4].life = 5;
+    w.core().tickState().messages[4].value = 12;
+    w.core().tickState().messages[4].life = 5;
     w->start();
     EXPECT_EQ(w.game().score, 0);
-    EXPECT_EQ(w.game().messages[4].value, 0);
-    EXPECT_EQ(w.game().messages[4].life, 5); // only the value is freed
+    EXPECT_EQ(w.core().tickState().messages[4].value, 0);
+    EXPECT_EQ(w.core().tickState().messages[4].life, 5); // only the value is freed
     EXPECT_FALSE(allCells(w.game().board, 1));
     for (int x = 0; x < Board::kSize; ++x)
         for (int y = 0; y < Board::kSize; ++y) EXPECT_TRUE(w.game().board.at(x, y) >= 1 && w.game().board.at(x, y) <= 3);

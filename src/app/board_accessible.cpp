@@ -45,15 +45,16 @@ void send(QAccessibleInterface* about, QAccessible::Event kind)
 
 ClientAreaAccessible::ClientAreaAccessible(ClientArea* area) : QAccessibleWidget(area, QAccessible::Pane)
 {
-    if (const Game* now = game()) keepShown(*now);
+    const TickState* tick = area->shownTickState();
+    if (const Game* now = game(); now && tick) keepShown(*now, tick->tally);
 }
 
-void ClientAreaAccessible::keepShown(const Game& game)
+void ClientAreaAccessible::keepShown(const Game& game, const CodeTally& tally)
 {
     shown_.board = game.board;
-    shown_.tally = game.tally;
     shown_.colourCount = game.colourCount;
     shown_.score = game.score;
+    shownTally_ = tally;
 }
 
 ClientAreaAccessible::~ClientAreaAccessible()
@@ -112,12 +113,13 @@ QString ClientAreaAccessible::text(QAccessible::Text kind) const
 void ClientAreaAccessible::announceChanges()
 {
     const Game* now = game();
-    if (!now) return;
+    const TickState* tick = area()->shownTickState();
+    if (!now || !tick) return;
     const QString panelWas = panel()->shownText();
-    const bool panelChanged = now->tally != shown_.tally || now->colourCount != shown_.colourCount ||
+    const bool panelChanged = tick->tally != shownTally_ || now->colourCount != shown_.colourCount ||
                               now->score != shown_.score;
     const Board boardWas = shown_.board;
-    keepShown(*now);
+    keepShown(*now, tick->tally);
 
     for (int x = 0; x < Board::kSize; ++x) {
         const CellCode* is = now->board.column(x);
@@ -259,7 +261,7 @@ bool StatusPanelAccessible::shown() const
 
 QString StatusPanelAccessible::shownText() const
 {
-    return shown() ? panelText(owner_->shown()) : QString();
+    return shown() ? panelText(owner_->shown(), owner_->shownTally()) : QString();
 }
 
 QString StatusPanelAccessible::text(QAccessible::Text kind) const

@@ -35,6 +35,7 @@ public:
     // The board, counts and score as the last tick that drew showed them
     // (or as they stood when the interface was made): what is read.
     const Game& shown() const { return shown_; }
+    const CodeTally& shownTally() const { return shownTally_; }
 
     // Takes what the tick that just drew showed, and sends what changed: a
     // name change for each cell whose code changed, and a text change for
@@ -50,9 +51,10 @@ private:
     mutable BoardTableAccessible* board_ = nullptr;
     mutable StatusPanelAccessible* panel_ = nullptr;
 
-    // Only the board, the tally, the colour count and the score are kept.
-    void keepShown(const Game& game);
+    // Only the board, the colour count, the score and the tally are kept.
+    void keepShown(const Game& game, const CodeTally& tally);
     Game shown_;
+    CodeTally shownTally_{};
 };
 
 // The board: a table of 32 rows and 32 columns whose cells are named by

@@ -48,11 +48,11 @@ QString groupDescription(PressOutcome outcome)
         .arg(QString::fromUtf8(points));
 }
 
-QString panelText(const Game& game)
+QString panelText(const Game& game, const CodeTally& tally)
 {
     QString text;
     for (CellCode colour = 1; colour <= kPanelLines && colour <= game.colourCount; ++colour)
-        text += QString::fromUtf8(panelLabel(colour)) + QString::number(game.tally[static_cast<std::size_t>(colour)]) +
+        text += QString::fromUtf8(panelLabel(colour)) + QString::number(tally[static_cast<std::size_t>(colour)]) +
                 QLatin1Char('\n');
     return text + QStringLiteral("Очки=") + QString::number(game.score);
 }

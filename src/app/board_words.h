@@ -4,6 +4,7 @@
 
 #include "board/game.h"
 #include "board/press.h"
+#include "tick/tick_state.h"
 
 namespace lumera {
 
@@ -20,6 +21,6 @@ QString groupDescription(PressOutcome outcome);
 
 // The status panel's lines as it shows them, one per line: a count for each
 // colour in play ("Красный=175"), then "Очки=" and the score.
-QString panelText(const Game& game);
+QString panelText(const Game& game, const CodeTally& tally);
 
 } // namespace lumera

@@ -5,6 +5,7 @@
 #include "app/press_input.h"
 #include "board/game.h"
 #include "platform/drawing/surface.h"
+#include "tick/tick_state.h"
 
 namespace lumera {
 
@@ -34,10 +35,16 @@ public:
     void setPressHandler(PressHandler handler) { onPress_ = std::move(handler); }
     void setReleaseHandler(PressHandler handler) { onRelease_ = std::move(handler); }
 
-    // The game whose frames the area shows, for whoever reads the board
-    // and the panel as text; none until the window names it.
-    void setShownGame(const Game* game) { shownGame_ = game; }
+    // The game whose frames the area shows and the tick's state drawn with
+    // it, for whoever reads the board and the panel as text; none until the
+    // window names them.
+    void setShownGame(const Game& game, const TickState& tickState)
+    {
+        shownGame_ = &game;
+        shownTickState_ = &tickState;
+    }
     const Game* shownGame() const { return shownGame_; }
+    const TickState* shownTickState() const { return shownTickState_; }
     // Whether a press at the pixel reaches the area: it lies on the area,
     // the area is shown, and no visible part (the overlay panel) covers it.
     bool reaches(QPoint at) const;
@@ -68,6 +75,7 @@ private:
     PressHandler onPress_;
     PressHandler onRelease_;
     const Game* shownGame_ = nullptr;
+    const TickState* shownTickState_ = nullptr;
 };
 
 } // namespace lumera

@@ -30,7 +30,7 @@ MainWindow::MainWindow(GameCore& core, ErrorDisplay& errors) : core_(core), erro
     menu_.build(menuBar());
     openMenusFromTheKeyboard(*this, *menuBar());
     clientArea_ = new ClientArea(this);
-    clientArea_->setShownGame(&core_.game());
+    clientArea_->setShownGame(core_.game(), core_.tickState());
     setCentralWidget(clientArea_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     clientArea_->setClientSize(geometry::kDesignClient.width, geometry::kDesignClient.height);

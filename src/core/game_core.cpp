@@ -49,21 +49,17 @@ void GameCore::loadMap(int index)
 void GameCore::leftPress(std::int32_t x, std::int32_t y)
 {
     const PressOutcome outcome = lumera::leftPress(game_, geometry::cellUnder(x, y));
-    queueFloatingMessage(game_.messages, outcome.groupSize, x, y);
+    queueFloatingMessage(tickState_.messages, outcome.groupSize, x, y);
 }
 
 void GameCore::rightPress(std::int32_t x, std::int32_t y)
 {
-    game_.previewValue = lumera::rightPress(game_, geometry::cellUnder(x, y)).points;
-    game_.previewX = x;
-    game_.previewY = y;
+    rightButtonPreview_ = RightButtonPreview{lumera::rightPress(game_, geometry::cellUnder(x, y)).points, x, y};
 }
 
 void GameCore::release()
 {
-    game_.previewValue = 0;
-    game_.previewX = 0;
-    game_.previewY = 0;
+    rightButtonPreview_ = RightButtonPreview{};
 }
 
 TickResult GameCore::tick()
@@ -71,11 +67,11 @@ TickResult GameCore::tick()
     if (clearPending_) clearBoardAndPanel();
     const Options& options = settings_.options;
     const FrameTargets targets{frame_.surface(), backgroundPicture_.surface(), textures_};
-    const TickInputs before = tickInputsOf(game_, options, targets);
+    const TickInputs before = tickInputsOf(game_, tickState_, rightButtonPreview_, options, targets);
     if (skipUnchangedTicks_ && tickSkipper_.canSkip(before, targets.frame.version())) return TickResult::skipped;
     tickSkipper_.beginFullTick(before);
-    runTick(game_, options, targets);
-    tickSkipper_.endFullTick(tickInputsOf(game_, options, targets), targets.frame.version());
+    runTick(game_, tickState_, rightButtonPreview_, options, targets);
+    tickSkipper_.endFullTick(tickInputsOf(game_, tickState_, rightButtonPreview_, options, targets), targets.frame.version());
     return TickResult::drew;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/pictures/picture_loader.h"
 #include "tick/frame_geometry.h"
 #include "tick/tick_inputs.h"
+#include "tick/tick_state.h"
 
 namespace lumera {
 
@@ -89,8 +90,15 @@ public:
 
     // --- what the window shows --------------------------------------------------
     const Game& game() const { return game_; }
+    const TickState& tickState() const { return tickState_; }
+    const RightButtonPreview& rightButtonPreview() const { return rightButtonPreview_; }
     // For tests and benchmarks that set up a position.
     Game& game() { return game_; }
+    TickState& tickState() { return tickState_; }
+    // The number of background pictures config.ini names, as last read.
+    std::int32_t pictureCount() const { return pictureCount_; }
+    // Whether a start has read the map names: later starts keep them.
+    bool mapListLoaded() const { return mapListLoaded_; }
     const Settings& settings() const { return settings_; }
     // False once the start found no picture it could read; pictures stay
     // off for good then.
@@ -121,6 +129,10 @@ private:
 
     GameFiles files_;
     Game game_;
+    TickState tickState_;
+    RightButtonPreview rightButtonPreview_;
+    std::int32_t pictureCount_ = 0;
+    bool mapListLoaded_ = false;
     Settings settings_;
     bool picturesAvailable_ = true;
     bool laidOut_ = false;

@@ -40,16 +40,16 @@ void GameCore::start()
 
     LineBuffer config;
     config.load(files_.config());
-    game_.pictureCount = readInteger(config, 1);
-    if (game_.mapListLoaded == 0) readMapNames(config);
+    pictureCount_ = readInteger(config, 1);
+    if (!mapListLoaded_) readMapNames(config);
 
     // From here on a close may write data.ini: it holds what this run read
     // from it, or there was nothing there to keep.
     settingsReached_ = true;
     loadSettings(files_.settings(), settings_);
-    game_.mapListLoaded = 1;
+    mapListLoaded_ = true;
 
-    for (FloatingMessage& message : game_.messages) message.value = 0;
+    for (FloatingMessage& message : tickState_.messages) message.value = 0;
     game_.score = 0;
     seed();
 
@@ -85,7 +85,7 @@ void GameCore::seed()
 void GameCore::loadBackgroundPicture()
 {
     // The +1 wraps for the numbers a negative picture count can draw.
-    const std::int32_t number = wrappingAdd(game_.random.draw(game_.pictureCount), 1);
+    const std::int32_t number = wrappingAdd(game_.random.draw(pictureCount_), 1);
     backgroundPicture_.set(backgroundPictureReader_(files_.backgroundPicture(number)));
 }
 

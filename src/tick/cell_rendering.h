@@ -1,10 +1,10 @@
 #pragma once
 
 #include "board/board.h"
-#include "board/game.h"
 #include "board/options.h"
 #include "platform/drawing/surface.h"
 #include "tick/frame_targets.h"
+#include "tick/tick_state.h"
 
 namespace lumera {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "board/game.h"
 #include "platform/drawing/surface.h"
+#include "tick/tick_state.h"
 
 namespace lumera {
 

@@ -43,7 +43,7 @@ void drawLabelled(Surface& frame, int x, int y, std::string_view label, std::int
 
 } // namespace
 
-void drawStatusPanel(Surface& frame, const Game& game)
+void drawStatusPanel(Surface& frame, const Game& game, const CodeTally& tally, const RightButtonPreview& preview)
 {
     const PanelLabels& labels = panelLabels();
     frame.setFontSize(kPanelFontPoints);
@@ -53,12 +53,12 @@ void drawStatusPanel(Surface& frame, const Game& game)
     for (CellCode colour = 1; colour <= kPanelColours; ++colour) {
         if (game.colourCount < colour) break;
         drawLabelled(frame, kPanelLeft, (colour - 1) * kLineHeight, labels.colours[static_cast<std::size_t>(colour)],
-                     game.tally[static_cast<std::size_t>(colour)]);
+                     tally[static_cast<std::size_t>(colour)]);
     }
     drawLabelled(frame, kPanelLeft, wrappingMultiply(game.colourCount, kLineHeight), labels.score, game.score);
-    TextBuffer preview;
-    preview.appendNumber(game.previewValue);
-    frame.drawText(game.previewX, wrappingSubtract(game.previewY, 12), preview.view());
+    TextBuffer value;
+    value.appendNumber(preview.value);
+    frame.drawText(preview.x, wrappingSubtract(preview.y, 12), value.view());
 }
 
 } // namespace lumera

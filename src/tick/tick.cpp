@@ -8,9 +8,10 @@
 
 namespace lumera {
 
-void runTick(Game& game, const Options& options, const FrameTargets& targets)
+void runTick(Game& game, TickState& state, const RightButtonPreview& preview, const Options& options,
+             const FrameTargets& targets)
 {
-    game.tally.fill(0);
+    state.tally.fill(0);
     constexpr int kCell = geometry::kCellPixels;
     for (int x = 0; x < Board::kSize; ++x) {
         for (int y = 0; y < Board::kSize; ++y) {
@@ -18,15 +19,15 @@ void runTick(Game& game, const Options& options, const FrameTargets& targets)
             targets.frame.prefetchForWriting({(x + 1) * kCell, y * kCell, (x + 2) * kCell + 1, (y + 1) * kCell + 1});
             const CellCode startCode = game.board.at(x, y);
             chooseBrush(targets.frame, startCode);
-            countCode(game.tally, startCode);
+            countCode(state.tally, startCode);
             blinkCell(game.board, options, x, y);
             settleCell(game.board, options, x, y);
             drawCell(targets, game.board, options, x, y);
         }
     }
     collapseColumns(game.board);
-    advanceFloatingMessages(targets.frame, game.messages, options.floatingMessagesOff);
-    drawStatusPanel(targets.frame, game);
+    advanceFloatingMessages(targets.frame, state.messages, options.floatingMessagesOff);
+    drawStatusPanel(targets.frame, game, state.tally, preview);
 }
 
 } // namespace lumera

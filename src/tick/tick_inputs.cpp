@@ -2,10 +2,15 @@
 
 namespace lumera {
 
-TickInputs tickInputsOf(const Game& game, const Options& options, const FrameTargets& targets)
+TickInputs tickInputsOf(const Game& game, const TickState& state, const RightButtonPreview& preview,
+                        const Options& options, const FrameTargets& targets)
 {
     TickInputs inputs;
-    inputs.game = game;
+    inputs.board = game.board;
+    inputs.score = game.score;
+    inputs.colourCount = game.colourCount;
+    inputs.state = state;
+    inputs.preview = preview;
     inputs.options = options;
     inputs.frameState = targets.frame.drawingState();
     inputs.frameWidth = targets.frame.width();

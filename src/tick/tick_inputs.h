@@ -6,15 +6,20 @@
 #include "board/options.h"
 #include "platform/drawing/surface.h"
 #include "tick/frame_targets.h"
+#include "tick/tick_state.h"
 
 namespace lumera {
 
-// Everything a tick reads, as it stands when the tick begins: the game (all
-// of it, the values the tick does not read included, which only makes a
-// skip rarer), the options, the frame's drawing state and size, and the
+// Everything a tick reads, as it stands when the tick begins: the board,
+// the score and the colour count, the tick's own state, the right button's
+// preview, the options, the frame's drawing state and size, and the
 // versions of the background picture and the textures.
 struct TickInputs {
-    Game game;
+    Board board;
+    std::int32_t score = 0;
+    std::int32_t colourCount = 0;
+    TickState state;
+    RightButtonPreview preview;
     Options options;
     Surface::DrawingState frameState{};
     int frameWidth = 0;
@@ -24,7 +29,8 @@ struct TickInputs {
     friend bool operator==(const TickInputs&, const TickInputs&) = default;
 };
 
-TickInputs tickInputsOf(const Game& game, const Options& options, const FrameTargets& targets);
+TickInputs tickInputsOf(const Game& game, const TickState& state, const RightButtonPreview& preview,
+                        const Options& options, const FrameTargets& targets);
 
 // Tells when a tick may be left out whole. A tick sets each pixel it
 // touches to a value its inputs fix, and leaves every other pixel as it

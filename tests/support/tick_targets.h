@@ -7,17 +7,20 @@
 
 namespace lumera::testing {
 
-// What a tick runs on, as the game core holds it: the game, the options, the
-// frame, the background picture and the texture list, for the tests that
-// call the tick function directly with pictures and textures of their own.
+// What a tick runs on, as the game core holds it: the game, the tick's own
+// state, the right button's preview, the options, the frame, the background
+// picture and the texture list, for the tests that call the tick function
+// directly with pictures and textures of their own.
 struct TickTargets {
     Game game;
+    TickState state;
+    RightButtonPreview preview;
     Options options;
     Surface frame{geometry::kFrame.width, geometry::kFrame.height};
     Surface picture{geometry::kBackgroundPicture.width, geometry::kBackgroundPicture.height};
     ImageList textures;
 
-    void tick() { runTick(game, options, FrameTargets{frame, picture, textures}); }
+    void tick() { runTick(game, state, preview, options, FrameTargets{frame, picture, textures}); }
 
     // Ten one-colour 16 x 16 textures; `touch` may paint on each before it
     // is added (its index, its surface).
