@@ -1,8 +1,11 @@
 // A window of the game's size that shows a 600 x 512 picture and does
 // nothing else: with --repainting it repaints it every 100 ms, with --still
-// (the default) only when the window system asks.
+// (the default) only when the window system asks; with --menu it has a menu
+// bar of three titles above the picture, as the game has.
 #include <QApplication>
 #include <QImage>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
@@ -33,7 +36,14 @@ private:
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    BareWindow window(QApplication::arguments().contains(QStringLiteral("--repainting")));
+    const QStringList arguments = QApplication::arguments();
+    auto* picture = new BareWindow(arguments.contains(QStringLiteral("--repainting")));
+    QMainWindow window;
+    window.setCentralWidget(picture);
+    if (arguments.contains(QStringLiteral("--menu"))) {
+        for (const char* title : {"Файл", "Опции", "История"})
+            window.menuBar()->addMenu(QString::fromUtf8(title))->addAction(QStringLiteral("item"));
+    }
     window.setWindowTitle(QStringLiteral("bare"));
     window.show();
     return QApplication::exec();

@@ -70,5 +70,24 @@ TEST_F(ClientAreaTest, AResizeKeepsWhatWasShownButNoLongerShowsTheFrame)
     EXPECT_EQ(area.shown().pixel(25, 15), kWhite);
 }
 
+// While it shows a frame of its size the area holds no pixels of its own;
+// whatever comes next starts from that frame's pixels.
+TEST_F(ClientAreaTest, WhatComesAfterAFrameOfItsSizeStartsFromThatFramesPixels)
+{
+    Surface whole(60, 40, kBlack);
+    area.present(whole);
+    const Surface corner(20, 10, kWhite);
+    area.present(corner);
+    EXPECT_EQ(area.shown().pixel(19, 9), kWhite);
+    EXPECT_EQ(area.shown().pixel(59, 39), kBlack);
+
+    area.present(whole);
+    fill(whole, kWhite);
+    area.setClientSize(70, 50);
+    EXPECT_FALSE(area.shows(whole));
+    EXPECT_EQ(area.shown().pixel(59, 39), kWhite);
+    EXPECT_EQ(area.shown().pixel(69, 49), resolvedColour(kButtonFaceColour));
+}
+
 } // namespace
 } // namespace lumera

@@ -12,19 +12,22 @@ ClientArea::ClientArea(QWidget* parent) : QWidget(parent)
 
 void ClientArea::setClientSize(int width, int height)
 {
-    if (width == surface_.width() && height == surface_.height()) return;
+    if (width == width_ && height == height_) return;
     keepShownPixels();
     Surface resized(width, height, kButtonFaceColour);
     Surface::copy(resized, resized.bounds(), surface_, resized.bounds());
     surface_ = std::move(resized);
+    width_ = width;
+    height_ = height;
     setFixedSize(width, height);
     update();
 }
 
 void ClientArea::present(const Surface& frame)
 {
-    if (frame.width() == surface_.width() && frame.height() == surface_.height()) {
+    if (frame.width() == width_ && frame.height() == height_) {
         presented_ = &frame;
+        surface_ = Surface();
     } else {
         keepShownPixels();
         Surface::copy(surface_, frame.bounds(), frame, frame.bounds());
@@ -43,6 +46,7 @@ bool ClientArea::shows(const Surface& frame) const
 void ClientArea::keepShownPixels()
 {
     if (!presented_) return;
+    surface_ = Surface(width_, height_);
     Surface::copy(surface_, surface_.bounds(), *presented_, surface_.bounds());
     presented_ = nullptr;
 }

@@ -14,9 +14,10 @@ namespace lumera {
 // on it, not on a visible child, to the window's handlers.
 //
 // A frame that covers the area exactly is shown from its own pixels, not
-// copied: copying 1.2 MB at every tick would cost as much as drawing it. The
-// core writes its frame only inside its tick, and the window presents it
-// after every tick that drew, so those pixels are always the ones to show.
+// copied: copying 1.2 MB at every tick would cost as much as drawing it, and
+// the area then holds no pixels of its own. The core writes its frame only
+// inside its tick, and the window presents it after every tick that drew, so
+// those pixels are always the ones to show.
 class ClientArea : public QWidget {
 public:
     explicit ClientArea(QWidget* parent);
@@ -69,7 +70,9 @@ private:
         std::uint64_t shownVersion = 0;
     };
 
-    Surface surface_; // what is shown while no frame is presented
+    int width_ = 0;
+    int height_ = 0;
+    Surface surface_; // what is shown while no frame is presented; empty while one is
     const Surface* presented_ = nullptr;
     CopiedFrame copied_;
     PressHandler onPress_;

@@ -151,7 +151,9 @@ void MainWindow::loadPreviewedMap()
 
 void MainWindow::showCore()
 {
-    if (core_.historyReads() != historyReadsShown_) {
+    // The text is laid out (and its face loaded) only once the player opens
+    // the history.
+    if (overlayPanel_->historyShown() && core_.historyReads() != historyReadsShown_) {
         historyReadsShown_ = core_.historyReads();
         overlayPanel_->historyView().setPlainText(QString::fromStdString(cp1251ToUtf8(core_.history().text())));
     }
