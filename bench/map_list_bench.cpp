@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <string>
 
-#include "app/map_list_box.h"
+#include "app/window/map_list_box.h"
 #include "platform/files/line_buffer.h"
 
 namespace lumera {

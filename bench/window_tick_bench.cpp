@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/accessibility.h"
-#include "app/main_window.h"
+#include "app/access/accessibility.h"
+#include "app/window/main_window.h"
 #include "platform/files/error_display.h"
 
 namespace lumera {

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "app/laid_out_error_display.h"
+#include "app/desktop/laid_out_error_display.h"
 #include "platform/files/error_display.h"
 
 namespace lumera::fuzz {

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/laid_out_error_display.h"
-#include "app/main_window.h"
+#include "app/desktop/laid_out_error_display.h"
+#include "app/window/main_window.h"
 #include "shown_errors.h"
 
 namespace lumera::fuzz {

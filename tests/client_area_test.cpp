@@ -2,7 +2,7 @@
 // it still does, so a tick that skipped need not present it again.
 #include <gtest/gtest.h>
 
-#include "app/client_area.h"
+#include "app/window/client_area.h"
 #include "platform/drawing/colour.h"
 
 namespace lumera {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/command_line.h"
+#include "app/desktop/command_line.h"
 
 namespace lumera {
 namespace {

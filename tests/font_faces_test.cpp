@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "platform/drawing/font_faces.h"
 #include "platform/files/cp1251.h"
 #include "temp_folder.h"

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "window_on_folder.h"
 
 namespace lumera {

@@ -8,8 +8,8 @@
 #include <QWindow>
 #include <functional>
 
-#include "app/laid_out_error_display.h"
-#include "app/message_box_error_display.h"
+#include "app/desktop/laid_out_error_display.h"
+#include "app/desktop/message_box_error_display.h"
 #include "temp_folder.h"
 
 namespace lumera {

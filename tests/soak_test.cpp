@@ -9,7 +9,7 @@
 #include <bit>
 #include <cstdio>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "bmp_bytes.h"
 #include "board/group_search.h"
 #include "recording_error_display.h"

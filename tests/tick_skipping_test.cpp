@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "bmp_bytes.h"
 #include "recording_error_display.h"
 #include "window_on_folder.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/accessibility.h"
-#include "app/board_words.h"
-#include "app/main_window.h"
+#include "app/access/accessibility.h"
+#include "app/access/board_words.h"
+#include "app/window/main_window.h"
 #include "window_on_folder.h"
 
 namespace lumera {

@@ -12,8 +12,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/main_window.h"
-#include "app/message_box_error_display.h"
+#include "app/desktop/message_box_error_display.h"
+#include "app/window/main_window.h"
 #include "window_on_folder.h"
 
 namespace lumera {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "window_on_folder.h"
 
 namespace lumera {

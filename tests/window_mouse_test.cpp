@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "window_on_folder.h"
 
 namespace lumera {

@@ -2,7 +2,7 @@
 
 #include "menu_items.h"
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "window_on_folder.h"
 
 namespace lumera {

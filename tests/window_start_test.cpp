@@ -11,7 +11,7 @@
 #include <system_error>
 #include <string_view>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "window_on_folder.h"
 
 namespace lumera {

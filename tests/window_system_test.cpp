@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "app/window_system.h"
+#include "app/desktop/window_system.h"
 
 namespace lumera {
 namespace {

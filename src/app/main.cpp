@@ -2,12 +2,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/app_title.h"
-#include "app/command_line.h"
-#include "app/main_window.h"
-#include "app/message_box_error_display.h"
-#include "app/session_end.h"
-#include "app/window_system.h"
+#include "app/desktop/command_line.h"
+#include "app/desktop/message_box_error_display.h"
+#include "app/desktop/session_end.h"
+#include "app/desktop/window_system.h"
+#include "app/window/app_title.h"
+#include "app/window/main_window.h"
 #include "art/game_icon.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QAction>
 
-#include "app/main_menu.h"
+#include "app/window/main_menu.h"
 
 // The window's menu items as tests name them in their tables: each a
 // function that finds its item in a built menu.

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "recording_error_display.h"
 
 namespace lumera::testing {

@@ -1,0 +1,60 @@
+#include "app/access/board_words.h"
+
+#include <cstdint>
+
+namespace lumera {
+namespace {
+
+constexpr int kPanelLines = kPanelColours;
+
+// The Russian plural of a count: one (1, 21, …), few (2–4, 22–24, …) or many.
+const char* plural(std::int32_t n, const char* one, const char* few, const char* many)
+{
+    const std::int32_t lastTwo = n % 100;
+    const std::int32_t last = n % 10;
+    if (last == 1 && lastTwo != 11) return one;
+    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) return few;
+    return many;
+}
+
+QString colourWord(CellCode colour)
+{
+    QString word = QString::fromUtf8(panelLabel(colour));
+    word.chop(1); // the panel's "="
+    return word;
+}
+
+} // namespace
+
+QString cellWord(CellCode code)
+{
+    if (code >= 1 && code <= kPanelColours) return colourWord(code);
+    if (code == kMapOnlyColour) return QStringLiteral("Розовый с меткой");
+    if (isBubble(code)) return QStringLiteral("Пузырь");
+    if (code == kEmpty) return QStringLiteral("Пусто");
+    return QStringLiteral("Неизвестно");
+}
+
+QString groupDescription(PressOutcome outcome)
+{
+    if (outcome.groupSize <= 0) return QStringLiteral("Не убирается");
+    // "из" takes the genitive: one is "клетки", every other count "клеток".
+    const char* cells = plural(outcome.groupSize, "клетки", "клеток", "клеток");
+    const char* points = plural(outcome.points, "очко", "очка", "очков");
+    return QStringLiteral("Группа из %1 %2: %3 %4")
+        .arg(outcome.groupSize)
+        .arg(QString::fromUtf8(cells))
+        .arg(outcome.points)
+        .arg(QString::fromUtf8(points));
+}
+
+QString panelText(const Game& game, const CodeTally& tally)
+{
+    QString text;
+    for (CellCode colour = 1; colour <= kPanelLines && colour <= game.colourCount; ++colour)
+        text += QString::fromUtf8(panelLabel(colour)) + QString::number(tally[static_cast<std::size_t>(colour)]) +
+                QLatin1Char('\n');
+    return text + QStringLiteral("Очки=") + QString::number(game.score);
+}
+
+} // namespace lumera

@@ -1,0 +1,199 @@
+#include "app/window/main_window.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QResizeEvent>
+#include <algorithm>
+
+#include "app/access/accessibility.h"
+#include "app/window/app_title.h"
+#include "app/window/keyboard_menu_bar.h"
+#include "app/window/menu_keys.h"
+#include "app/window/widget_style.h"
+#include "app/window/window_geometry.h"
+#include "art/game_icon.h"
+#include "platform/files/cp1251.h"
+
+namespace lumera {
+
+MainWindow::MainWindow(GameCore& core, ErrorDisplay& errors) : core_(core), errors_(errors)
+{
+    installGameAccessibility();
+    setWindowTitle(applicationTitle());
+    setWindowIcon(windowIcon32());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFont(pixelFont("MS Serif", 11));
+    move(geometry::kDesignPosition.x, geometry::kDesignPosition.y);
+
+    setMenuBar(new KeyboardMenuBar(this));
+    menu_.build(menuBar());
+    openMenusFromTheKeyboard(*this, *menuBar());
+    clientArea_ = new ClientArea(this);
+    clientArea_->setShownGame(core_.game(), core_.tickState());
+    setCentralWidget(clientArea_);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    clientArea_->setClientSize(geometry::kDesignClient.width, geometry::kDesignClient.height);
+    overlayPanel_ = new OverlayPanel(clientArea_, core_.mapPreview(), core_.mapNames());
+
+    connectPresses();
+    connectMenu();
+    clock_.setHandler([this] { runGuarded(errors_, [this] { runWindowTick(); }); });
+    clock_.start();
+}
+
+MainWindow::~MainWindow()
+{
+    clock_.stop();
+    clock_.setHandler({});
+}
+
+void MainWindow::connectPresses()
+{
+    clientArea_->setPressHandler([this](Qt::MouseButton b, int x, int y) { act([&] { pressOnClientArea(b, x, y); }); });
+    clientArea_->setReleaseHandler([this](Qt::MouseButton, int, int) { act([this] { releaseOnClientArea(); }); });
+    overlayPanel_->mapList().setPressHandler([this](Qt::MouseButton, int, int) { act([this] { previewSelectedMap(); }); });
+    overlayPanel_->mapPreview().setPressHandler([this](Qt::MouseButton, int, int) { act([this] { loadPreviewedMap(); }); });
+}
+
+void MainWindow::connectMenu()
+{
+    onChoice(menu_.restartCommand, [this] { restart(); });
+    for (std::size_t i = 0; i < kDifficultyRows.size(); ++i)
+        onChoice(menu_.difficultyItems[i], [this, d = kDifficultyRows[i].difficulty] { dealRandomBoard(d); });
+    onChoice(menu_.chooseMapCommand, [this] { toggleMapChooser(); });
+    for (std::size_t i = 0; i < kOptionRows.size(); ++i)
+        onChoice(menu_.optionItems[i], [this, option = kOptionRows[i].option] { toggleOption(option); });
+    for (std::size_t i = 0; i < kTextureSetRows.size(); ++i)
+        onChoice(menu_.textureSetItems[i], [this, set = kTextureSetRows[i].set] { chooseTextureSet(set); });
+    onChoice(menu_.historyCommand, [this] { toggleHistory(); });
+}
+
+// The 100 ms tick as the window runs it: the menu refresh, the core's tick,
+// and the frame shown when the tick drew; a tick that changed nothing puts
+// the clock to sleep until something wakes it.
+void MainWindow::runWindowTick()
+{
+    refreshMenu();
+    const TickResult result = core_.tick();
+    const Surface& frame = core_.frame().surface();
+    if (result == TickResult::drew || !clientArea_->shows(frame)) clientArea_->present(frame);
+    if (result == TickResult::drew) announceDrawnTick(*clientArea_);
+    if (result == TickResult::skipped) clock_.sleep();
+}
+
+void MainWindow::refreshMenu()
+{
+    const std::int32_t textureSet = core_.settings().textureSet;
+    // A set the menu does not offer leaves the marks as they were.
+    const bool offered = std::any_of(kTextureSetRows.begin(), kTextureSetRows.end(),
+                                     [textureSet](const TextureSetRow& row) { return row.set == textureSet; });
+    if (offered)
+        for (std::size_t i = 0; i < kTextureSetRows.size(); ++i)
+            showCheckMark(*menu_.textureSetItems[i], kTextureSetRows[i].set == textureSet);
+    if (!overlayPanel_->panelShown()) {
+        overlayPanel_->setCaptionShown(false);
+        overlayPanel_->mapList().setSelectedIndex(-1);
+        menu_.chooseMapCommand->setText(QStringLiteral("Выбрать"));
+    } else {
+        menu_.chooseMapCommand->setText(QStringLiteral("Отмена"));
+    }
+    menu_.historyCommand->setText(overlayPanel_->historyShown() ? QStringLiteral("Закрыть историю")
+                                                                : QStringLiteral("История"));
+}
+
+// A press on the board; the status panel's presses are refused by the core.
+void MainWindow::pressOnClientArea(Qt::MouseButton button, int x, int y)
+{
+    if (button == Qt::LeftButton) core_.leftPress(x, y);
+    else if (button == Qt::RightButton) core_.rightPress(x, y);
+}
+
+void MainWindow::restart()
+{
+    overlayPanel_->setPanelShown(false);
+    core_.restart();
+}
+
+void MainWindow::dealRandomBoard(Difficulty difficulty)
+{
+    overlayPanel_->setPanelShown(false);
+    core_.dealRandom(difficulty);
+}
+
+void MainWindow::toggleMapChooser()
+{
+    if (!overlayPanel_->historyShown()) overlayPanel_->setPanelShown(!overlayPanel_->panelShown());
+    overlayPanel_->setHistoryShown(false);
+    core_.changeBackgroundPicture();
+}
+
+void MainWindow::toggleHistory()
+{
+    const bool historyWasShown = overlayPanel_->historyShown();
+    overlayPanel_->setPanelShown(!historyWasShown);
+    overlayPanel_->setHistoryShown(!historyWasShown);
+}
+
+// The preview shows whatever was drawn, also when a bad cell stopped it.
+void MainWindow::previewSelectedMap()
+{
+    core_.previewMap(overlayPanel_->mapList().selectedIndex());
+    overlayPanel_->setCaptionShown(true);
+}
+
+void MainWindow::loadPreviewedMap()
+{
+    const int selected = overlayPanel_->mapList().selectedIndex();
+    if (selected != -1) core_.loadMap(selected);
+    overlayPanel_->setPanelShown(false);
+}
+
+void MainWindow::showCore()
+{
+    // The text is laid out (and its face loaded) only once the player opens
+    // the history.
+    if (overlayPanel_->historyShown() && core_.historyReads() != historyReadsShown_) {
+        historyReadsShown_ = core_.historyReads();
+        overlayPanel_->historyView().setPlainText(QString::fromStdString(cp1251ToUtf8(core_.history().text())));
+    }
+    MapListBox& mapList = overlayPanel_->mapList();
+    mapList.showAddedNames();
+    const int previewed = core_.previewedMap();
+    overlayPanel_->setPreviewedMapName(previewed >= 0 && previewed < mapList.count() ? mapList.itemText(previewed)
+                                                                                      : QString());
+    overlayPanel_->mapPreview().update();
+    for (const OptionRow& row : kOptionRows) showCheckMark(*menu_.item(row.option), core_.settings().options.*row.option);
+    menu_.item(&Options::picturesOff)->setEnabled(core_.picturesAvailable());
+    if (core_.laidOut() && !laidOutForGame_) layOutForGame();
+}
+
+void MainWindow::layOutForGame()
+{
+    laidOutForGame_ = true;
+    clientArea_->setClientSize(geometry::kGameClient.width, geometry::kGameClient.height);
+    overlayPanel_->layOutForGame();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    // Under display scaling Qt asks the window manager for a resize step of
+    // one logical pixel in device pixels (2 x 2 at 1.5), counted from the
+    // base size, 0 x 0 unless set; a manager that keeps to the steps then
+    // cuts the fixed size to an even one (900 x 794 for 900 x 795). Counted
+    // from the fixed size itself, no step is needed.
+    setBaseSize(event->size());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // A settings file that cannot be written keeps the window open; the next
+    // close tries again.
+    clock_.wake();
+    const bool saved = runGuarded(errors_, [this] { core_.saveSettings(); });
+    if (saved) event->accept();
+    else event->ignore();
+}
+
+} // namespace lumera
