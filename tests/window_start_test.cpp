@@ -64,9 +64,7 @@ TEST(WindowStart, FirstStartDealsOneColourAndLaysOutTheGame)
     EXPECT_EQ(w.core().textures().count(), GameFiles::kTexturesPerSet);
     EXPECT_EQ(w->overlayPanel().mapList().count(), 2);
     EXPECT_EQ(w->overlayPanel().mapList().itemText(1), "Second "); // kept exactly, blank and all
-    w->menu().historyCommand->trigger();
     EXPECT_EQ(w->overlayPanel().historyView().toPlainText(), "История\n");
-    w->menu().historyCommand->trigger();
     EXPECT_EQ(w.core().backgroundPicture().surface().width(), 512);
     EXPECT_TRUE(menu::picturesOff(w->menu())->isEnabled());
     EXPECT_EQ(optionMarks(w.window()), std::vector<bool>(6, false));
@@ -219,7 +217,6 @@ TEST(WindowStart, AHistoryAtItsLimitsIsShownWhole)
         folder.write("history.txt", row.history);
         WindowOnFolder w(folder);
         EXPECT_TRUE(w.errors().empty());
-        w->menu().historyCommand->trigger();
         EXPECT_EQ(w->overlayPanel().historyView().document()->characterCount(), row.characters);
         EXPECT_EQ(w.core().textures().count(), GameFiles::kTexturesPerSet); // the start-up went on to its end
     }

@@ -151,9 +151,7 @@ void MainWindow::loadPreviewedMap()
 
 void MainWindow::showCore()
 {
-    // The text is laid out (and its face loaded) only once the player opens
-    // the history.
-    if (overlayPanel_->historyShown() && core_.historyReads() != historyReadsShown_) {
+    if (core_.historyReads() != historyReadsShown_) {
         historyReadsShown_ = core_.historyReads();
         overlayPanel_->historyView().setPlainText(QString::fromStdString(cp1251ToUtf8(core_.history().text())));
     }
