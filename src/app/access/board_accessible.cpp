@@ -19,20 +19,6 @@ QRect onScreen(const ClientArea& area, const QRect& local)
     return QRect(area.mapToGlobal(local.topLeft()), local.size());
 }
 
-// Registers a virtual child with Qt, which then owns it until its parent
-// deletes it.
-template <typename Interface>
-Interface* registered(Interface* made)
-{
-    QAccessible::registerAccessibleInterface(made);
-    return made;
-}
-
-void forget(QAccessibleInterface* made)
-{
-    if (made) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-}
-
 void send(QAccessibleInterface* about, QAccessible::Event kind)
 {
     QAccessibleEvent event(about, kind);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "app/access/accessible_text.h"
+#include "app/access/virtual_child.h"
 #include "app/window/client_area.h"
 #include "board/game.h"
 
@@ -111,22 +112,15 @@ private:
 };
 
 // One cell of the board, by column and row.
-class BoardCellAccessible : public QAccessibleInterface,
+class BoardCellAccessible : public VirtualLeafAccessible,
                             public QAccessibleTableCellInterface,
                             public QAccessibleActionInterface {
 public:
-    BoardCellAccessible(BoardTableAccessible* table, Cell cell) : table_(table), cell_(cell) {}
+    BoardCellAccessible(BoardTableAccessible* table, Cell cell) : VirtualLeafAccessible(table), table_(table), cell_(cell)
+    {
+    }
 
-    bool isValid() const override { return table_->isValid(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return table_->window(); }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return table_; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text kind) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;
@@ -153,20 +147,11 @@ private:
 };
 
 // The status panel: its lines as text, and as its name.
-class StatusPanelAccessible : public QAccessibleInterface, public PlainAccessibleText {
+class StatusPanelAccessible : public VirtualLeafAccessible, public PlainAccessibleText {
 public:
-    explicit StatusPanelAccessible(ClientAreaAccessible* owner) : owner_(owner) {}
+    explicit StatusPanelAccessible(ClientAreaAccessible* owner) : VirtualLeafAccessible(owner), owner_(owner) {}
 
-    bool isValid() const override { return owner_->isValid(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return owner_->window(); }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return owner_; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text kind) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override;

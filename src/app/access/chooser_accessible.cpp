@@ -43,8 +43,7 @@ QString OverlayPanelAccessible::text(QAccessible::Text kind) const
 
 MapListAccessible::~MapListAccessible()
 {
-    for (QAccessibleInterface* made : items_)
-        if (made) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    for (QAccessibleInterface* made : items_) forget(made);
 }
 
 QAccessibleInterface* MapListAccessible::child(int index) const
@@ -52,10 +51,7 @@ QAccessibleInterface* MapListAccessible::child(int index) const
     if (index < 0 || index >= childCount()) return nullptr;
     const auto row = static_cast<std::size_t>(index);
     if (row >= items_.size()) items_.resize(row + 1, nullptr);
-    if (!items_[row]) {
-        items_[row] = new MapListItemAccessible(const_cast<MapListAccessible*>(this), index);
-        QAccessible::registerAccessibleInterface(items_[row]);
-    }
+    if (!items_[row]) items_[row] = registered(new MapListItemAccessible(const_cast<MapListAccessible*>(this), index));
     return items_[row];
 }
 

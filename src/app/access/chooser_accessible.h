@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/access/accessible_text.h"
+#include "app/access/virtual_child.h"
 #include "app/window/map_list_box.h"
 #include "app/window/overlay_panel.h"
 #include "app/window/picture_view.h"
@@ -45,20 +46,13 @@ private:
     mutable std::vector<QAccessibleInterface*> items_; // made when first asked for
 };
 
-class MapListItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class MapListItemAccessible : public VirtualLeafAccessible, public QAccessibleActionInterface {
 public:
-    MapListItemAccessible(MapListAccessible* list, int row) : list_(list), row_(row) {}
+    MapListItemAccessible(MapListAccessible* list, int row) : VirtualLeafAccessible(list), list_(list), row_(row) {}
 
-    bool isValid() const override { return list_->isValid() && row_ < list_->list()->count(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return list_->window(); }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return list_; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    // Valid while the list holds its row.
+    bool isValid() const override { return VirtualLeafAccessible::isValid() && row_ < list_->list()->count(); }
     QString text(QAccessible::Text kind) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override;
