@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QTest>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,31 @@ TEST_F(WindowAccessibilityTest, TheBoardIsATableOfCellsAndThePanelIsText)
     EXPECT_EQ(panel()->textInterface()->characterCount(), QString::fromStdString(panelText).size());
     EXPECT_EQ(panel()->textInterface()->text(10, 16).toStdString(), "Желтый");
     EXPECT_EQ(nameOf(panel()), panelText);
+}
+
+// A client may ask for any range; the answer is always a part of the text.
+TEST_F(WindowAccessibilityTest, ThePanelsTextAnswersAnyRange)
+{
+    QAccessibleTextInterface& text = *panel()->textInterface();
+    const QString all = text.text(0, -1);
+    const struct {
+        int start, end;
+        QString expected;
+    } rows[] = {
+        {-5, 7, all.left(7)},
+        {7, 3, QString()},
+        {0, 1'000'000, all},
+        {1'000'000, 2'000'000, QString()},
+        {INT_MIN, INT_MAX, all},
+        {3, -1, all.mid(3)},
+    };
+    for (const auto& row : rows) EXPECT_EQ(text.text(row.start, row.end), row.expected) << row.start << ", " << row.end;
+    for (const int offset : {-1, static_cast<int>(all.size()) + 1, INT_MAX}) {
+        int start = 0;
+        int end = 0;
+        EXPECT_EQ(text.attributes(offset, &start, &end), QString());
+        EXPECT_EQ(std::pair(start, end), std::pair(-1, -1)) << offset;
+    }
 }
 
 TEST_F(WindowAccessibilityTest, ACellsActionIsALeftClickThere)
