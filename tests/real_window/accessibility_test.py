@@ -18,6 +18,7 @@ import time
 
 from gi.repository import Gio, GLib
 
+from hostile_requests import send_hostile_requests
 from real_window_test import Checks, make_folder, stop
 
 # Two prepared maps: stripes of colours 1 to 3 a column each, and colour 2
@@ -204,6 +205,8 @@ def main():
 
         # The status panel as text.
         check(panel is not None and text_of(panel) == "Очки=0", "the panel reads 'Очки=0' on the first board")
+        extents = panel.queryText().getRangeExtents(0, 6, pyatspi.DESKTOP_COORDS)
+        check(extents is not None, "the extents of the panel's whole text are answered")
 
         # A board dealt from the menu.
         act(find(window, "menu item", "Легкая"))
@@ -297,6 +300,15 @@ def main():
         until(lambda: find(window, "menu item", "История"), events)
         print("--- the window's tree at the end")
         print_tree(window, limit=3)
+
+        print("--- requests no screen reader would send")
+        send_hostile_requests(player.pid, check)
+        player.terminate()
+        try:
+            player.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            pass
+        check(player.poll() is not None, "and a request to end it ends it at once")
     finally:
         stop(player)
         stop(manager)

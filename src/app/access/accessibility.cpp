@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 
 #include "app/access/board_accessible.h"
+#include "app/access/bridge_guard.h"
 #include "app/access/chooser_accessible.h"
 #include "app/access/menu_item_accessible.h"
 #include "app/window/client_area.h"
@@ -42,6 +43,7 @@ void installGameAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(gameInterface);
+        keepAccessibilityBridgeGuarded();
         return true;
     }();
     (void)installed;

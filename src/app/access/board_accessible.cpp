@@ -68,6 +68,7 @@ int ClientAreaAccessible::childCount() const
 
 QAccessibleInterface* ClientAreaAccessible::child(int index) const
 {
+    if (index < 0) return nullptr;
     if (index == 0) return board();
     if (index == 1) return panel();
     return QAccessibleWidget::child(index - kVirtualChildren);
@@ -134,6 +135,12 @@ QAccessibleInterface* BoardTableAccessible::cell(int column, int row) const
     QAccessibleInterface*& made = cells_[static_cast<std::size_t>(row * Board::kSize + column)];
     if (!made) made = registered(new BoardCellAccessible(const_cast<BoardTableAccessible*>(this), Cell{column, row}));
     return made;
+}
+
+QString BoardTableAccessible::lineNumber(int index)
+{
+    if (index < 0 || index >= Board::kSize) return {};
+    return QString::number(index + 1);
 }
 
 QAccessibleInterface* BoardTableAccessible::cellAt(int row, int column) const

@@ -89,8 +89,8 @@ public:
     QAccessibleInterface* cellAt(int row, int column) const override;
     int selectedCellCount() const override { return 0; }
     QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QString columnDescription(int column) const override { return QString::number(column + 1); }
-    QString rowDescription(int row) const override { return QString::number(row + 1); }
+    QString columnDescription(int column) const override { return lineNumber(column); }
+    QString rowDescription(int row) const override { return lineNumber(row); }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return Board::kSize; }
@@ -106,6 +106,8 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
+    // A row's or column's number as the player counts, from 1; none outside the board.
+    static QString lineNumber(int index);
     static constexpr int kCells = Board::kSize * Board::kSize;
     ClientAreaAccessible* owner_;
     mutable std::array<QAccessibleInterface*, kCells> cells_{}; // made when first asked for
