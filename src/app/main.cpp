@@ -48,6 +48,13 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(LUMERA_APP_ID));
     QApplication::setWindowIcon(lumera::windowIcon32());
 
+    // The installed launcher could not give the game a working folder: the
+    // player, who may have started it from a menu, reads why in the box.
+    if (const char* launchError = std::getenv("LUMERA_LAUNCH_ERROR")) {
+        lumera::MessageBoxErrorDisplay{}.show(QString::fromLocal8Bit(launchError).toStdString());
+        return 1;
+    }
+
     // The launcher starts the game in the player's folder of the game's files.
     lumera::GameCore core{lumera::GameFiles{}};
     lumera::MessageBoxErrorDisplay errors;

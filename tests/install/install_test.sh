@@ -23,7 +23,16 @@ check() { # check DESCRIPTION COMMAND...
 }
 
 start_and_stop() { # start_and_stop [OPTION...]: from the folder $work/elsewhere
-  (cd "$work/elsewhere" && exec "$work/prefix/games/lumera" "$@") >/dev/null 2>&1 &
+  start_in_environment "" "$@"
+}
+
+# start_in_environment "NAME=VALUE ..." [OPTION...]: the launcher started with
+# the environment changed (env's own arguments: -u NAME unsets), its window
+# waited for, then ended as a logout ends it.
+start_in_environment() {
+  local changes="$1"; shift
+  # shellcheck disable=SC2086 # the changes are words
+  (cd "$work/elsewhere" && exec env $changes "$work/prefix/games/lumera" "$@") >/dev/null 2>&1 &
   game=$!
   local shown=0
   timeout 30 xdotool search --sync --onlyvisible --name '^Лумера$' >/dev/null && shown=1
@@ -31,6 +40,22 @@ start_and_stop() { # start_and_stop [OPTION...]: from the folder $work/elsewhere
   wait "$game" 2>/dev/null || true
   game=""
   [ "$shown" = 1 ]
+}
+
+# A start whose folder cannot be used: a box (the only window) says why, and
+# its OK ends the game with status 1; the reason is on standard error too.
+shows_box_and_ends() { # shows_box_and_ends "NAME=VALUE ..." EXPECTED_WORDS
+  local changes="$1" words="$2"
+  # shellcheck disable=SC2086 # the changes are words
+  (cd "$work/elsewhere" && exec env $changes "$work/prefix/games/lumera") >/dev/null 2>"$work/stderr" &
+  game=$!
+  local box status=0
+  box="$(timeout 30 xdotool search --sync --onlyvisible --name '^Лумера$' | head -n 1)" || true
+  [ -n "$box" ] && xdotool windowfocus --sync "$box" key Return
+  timeout 30 tail --pid="$game" -f /dev/null || kill "$game" 2>/dev/null || true
+  wait "$game" 2>/dev/null || status=$?
+  game=""
+  [ -n "$box" ] && [ "$status" = 1 ] && grep -q "$words" "$work/stderr"
 }
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
@@ -62,6 +87,44 @@ done
 printf '1\r\n0\r\n1\r\n0\r\n1\r\n0\r\n2\r\n' > "$folder/data.ini"
 check "a start with options keeps the player's data.ini" start_and_stop -style fusion
 check "the player's data.ini is still the player's" cmp -s "$folder/data.ini" <(printf '1\r\n0\r\n1\r\n0\r\n1\r\n0\r\n2\r\n')
+
+# A folder the launcher cannot fill whole: the game starts with what it has.
+rm -rf "$XDG_DATA_HOME"
+mkdir -p "$folder" "$work/settings" "$work/maps"
+ln -s "$work/settings/data.ini" "$folder/data.ini"
+ln -s "$work/maps" "$folder/map"
+touch "$folder/img"
+check "a dangling data.ini, a linked map folder and a file where img/ was do not stop the start" start_and_stop
+check "the rest of the folder is laid out" test -f "$folder/history.txt" -a -f "$folder/pic/1.bmp"
+check "the game's save wrote data.ini through the link" test -f "$work/settings/data.ini"
+rm -rf "$XDG_DATA_HOME" "$work/settings" "$work/maps"
+
+# Where the player's folder goes when the environment names it badly.
+check "a relative XDG_DATA_HOME is ignored" start_in_environment "XDG_DATA_HOME=relative"
+check "  and the folder is laid out under HOME" test -f "$HOME/.local/share/lumera/config.ini"
+check "  and nothing is written where the launcher was started" test -z "$(ls -A "$work/elsewhere")"
+rm -rf "$HOME/.local"
+mkdir -p "$work/bin" "$work/account"
+printf '#!/bin/sh\n[ "$1" = passwd ] && echo "player:x:%s:%s::%s:/bin/sh"\n' "$(id -u)" "$(id -g)" "$work/account" \
+  > "$work/bin/getent"
+chmod +x "$work/bin/getent"
+check "without HOME the launcher takes the home from the password database" \
+  start_in_environment "-u HOME -u XDG_DATA_HOME PATH=$work/bin:$PATH"
+check "  and lays out the folder there" test -f "$work/account/.local/share/lumera/config.ini"
+printf '#!/bin/sh\nexit 2\n' > "$work/bin/getent"
+check "with no home at all a box says so" \
+  shows_box_and_ends "-u HOME -u XDG_DATA_HOME PATH=$work/bin:$PATH" "HOME is not set"
+touch "$work/not-a-folder"
+check "a folder that cannot be made is reported in a box" \
+  shows_box_and_ends "XDG_DATA_HOME=$work/not-a-folder" "Cannot create the player's folder"
+mkdir -p "$work/closed/lumera"
+chmod 000 "$work/closed/lumera"
+if [ "$(id -u)" != 0 ]; then
+  check "a folder that cannot be entered is reported in a box" \
+    shows_box_and_ends "XDG_DATA_HOME=$work/closed" "Cannot open the player's folder"
+fi
+chmod 755 "$work/closed/lumera"
+check "  and nothing is written where the launcher was started" test -z "$(ls -A "$work/elsewhere")"
 
 # What the game answers without a window needs no player's folder.
 rm -rf "$XDG_DATA_HOME"
