@@ -188,10 +188,13 @@ else
   fi
   # A clean root of this machine's release, from the mirror its apt uses.
   release="$(. /etc/os-release && echo "$VERSION_CODENAME")"
-  mirror="$("$root/scripts/apt-mirror" "$release")"
   mkdir -p "$work/piuparts"
-  piuparts --distribution="$release" --mirror="${mirror:-http://deb.debian.org/debian} main"     --tmpdir="$work/piuparts" "$deb" >"$work/piuparts.txt" 2>&1 && echo 0 >"$work/piuparts.status" ||
-    echo $? >"$work/piuparts.status"
+  if mirror="$("$root/scripts/apt-mirror" "$release" 2>"$work/piuparts.txt")"; then
+    piuparts --distribution="$release" --mirror="$mirror main" --tmpdir="$work/piuparts" "$deb" >"$work/piuparts.txt" 2>&1 &&
+      echo 0 >"$work/piuparts.status" || echo $? >"$work/piuparts.status"
+  else
+    echo "apt names no mirror" >"$work/piuparts.status"
+  fi
   grep -E ' (PASS|FAIL|ERROR):' "$work/piuparts.txt" | sed 's/^/        piuparts: /'
   if [ "$(cat "$work/piuparts.status")" != 0 ]; then tail -n 40 "$work/piuparts.txt" | sed 's/^/        piuparts: /'; fi
   expect "piuparts installs, removes and purges the package in a clean $release root and finds nothing left"     test "$(cat "$work/piuparts.status")" = 0
