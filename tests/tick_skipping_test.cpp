@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -205,80 +206,84 @@ TEST(TickSkipping, AGameThatSkipsUnchangedTicksShowsWhatTheFullTickShows)
 }
 
 
-// The same comparison on the real event loop and the real clocks, both on
-// one grid: seeded steps sent as real events at random moments between two
-// grid points, to a game that always ticks in full and to one that skips
-// unchanged ticks and sleeps. The frames both show (as hashes of their
-// pixels) are compared grid point by grid point: where the sleeping game did
-// not tick, it must still show what the full game drew.
+// The same comparison on the real event loop and the real clock: seeded
+// steps sent as real events at random moments to a game that skips
+// unchanged ticks and sleeps on its own clock, and to one that ticks in full.
+// The full game keeps no clock of its own: it ticks for every point of the
+// sleeping game's grid, at that game's firings, and for the points that game
+// slept through, before anything the sleeping game took after them. So both
+// see every event between the same two ticks, however late a busy machine
+// runs the timers, and where the sleeping game did not tick, the full tick
+// must still show what it shows. A wake the sleeping game missed shows as a
+// full tick, for a point it slept through, that changed the frame.
 class LiveSession {
 public:
     LiveSession() : full(folder, false), sleeping(folder, false), script(20261211)
     {
         full.core().setSkipUnchangedTicks(false);
-        const auto epoch = std::chrono::steady_clock::now();
         for (auto* game : {&full, &sleeping}) {
             game->core().setSeedSource([seed = std::uint32_t{1}]() mutable { return seed += 7919; });
             (*game)->start();
             (*game)->show();
-            std::map<std::int64_t, std::size_t>& frames = game == &full ? fullFrames : sleepingFrames;
-            GameClock& clock = (*game)->clock();
-            clock.setHandler([game, &frames, &clock, this] {
-                runGuarded(handlerErrors, [game] { (*game)->runWindowTick(); });
-                const QImage& shown = (*game)->clientArea().shown().image();
-                frames[clock.gridPointAt(clock.lastFiring())] = qHashBits(shown.constBits(), static_cast<std::size_t>(shown.sizeInBytes()));
-            });
-            clock.start(epoch);
         }
+        full->clock().stop();
+        GameClock& clock = clockOf(sleeping);
+        clock.setHandler([this, &clock] {
+            if (::testing::Test::HasFailure()) return;
+            catchUpSleptPoints();
+            const std::int64_t point = clock.gridPointAt(clock.lastFiring());
+            EXPECT_GE(clock.lastFiring(), clock.epoch() + point * GameClock::kInterval);
+            tickFull(point);
+            runGuarded(handlerErrors, [this] { sleeping->runWindowTick(); });
+            ++ticked;
+            compare(point, "a tick of the sleeping game");
+            if (clock.isAsleep()) sleptFrom = point + 1;
+        });
+        clock.start();
     }
 
     void run()
     {
-        for (int step = 0; step < kLiveSteps; ++step) {
+        for (int step = 0; step < kLiveSteps && !::testing::Test::HasFailure(); ++step) {
             QTest::qWait(script.draw(300));
             if (script.draw(8) == 0) QTest::qWait(3000); // longer than a message lives: the board comes to rest
-            waitBetweenGridPoints();
             act(script.draw(100));
         }
         QTest::qWait(300);
-        compare();
+        // The points slept through at the end: the board must be at rest.
+        GameClock& clock = clockOf(sleeping);
+        if (sleptFrom && clock.isAsleep()) tickFullThrough(clock.gridPointAt(std::chrono::steady_clock::now()));
+        clock.stop();
+        EXPECT_GT(sleptThrough, 40) << "the sleeping game hardly slept";
+        EXPECT_GT(ticked, 40) << "the sleeping game hardly ticked";
+        EXPECT_EQ(full.errors(), sleeping.errors());
     }
 
 private:
     static constexpr int kLiveSteps = 80;
 
-    GameClock& clockOf(WindowOnFolder& game) { return game->clock(); }
+    static GameClock& clockOf(WindowOnFolder& game) { return game->clock(); }
 
-    std::int64_t lastTick(const std::map<std::int64_t, std::size_t>& frames) const
-    {
-        return frames.empty() ? -1 : frames.rbegin()->first;
-    }
-
-    // Until both games have ticked for the present grid point (or the
-    // sleeping one sleeps) and the next one is not near: an event then
-    // reaches both before the same tick.
-    void waitBetweenGridPoints()
-    {
-        GameClock& clock = clockOf(full);
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            const auto now = std::chrono::steady_clock::now();
-            const auto since = (now - clock.epoch()) % GameClock::kInterval;
-            const std::int64_t point = clock.gridPointAt(now);
-            const bool sleepingReady = clockOf(sleeping).isAsleep() || lastTick(sleepingFrames) == point;
-            return since >= 20ms && since <= 70ms && lastTick(fullFrames) == point && sleepingReady;
-        }, 5000));
-    }
-
+    // The sleeping game first: whether it wakes, and on which point, is its
+    // clock's own decision, which the full game then follows.
     void act(std::int32_t roll)
     {
         const QPoint at(script.draw(600), script.draw(512));
-        for (auto* game : {&full, &sleeping}) {
-            QWidget* board = &(*game)->clientArea();
-            if (roll < 45) QTest::mousePress(board, Qt::LeftButton, {}, at);
-            else if (roll < 60) QTest::mousePress(board, Qt::RightButton, {}, at);
-            else if (roll < 80) QTest::mouseRelease(board, roll < 70 ? Qt::LeftButton : Qt::RightButton, {}, at);
-            else menuCommand(game->window(), roll);
-        }
+        actOn(sleeping, roll, at);
+        // Woken by what reached it alone: what reaches the full game's
+        // window next would wake it too.
+        ASSERT_FALSE(clockOf(sleeping).isAsleep()) << "not woken by step " << roll;
+        catchUpSleptPoints();
+        actOn(full, roll, at);
+    }
+
+    void actOn(WindowOnFolder& game, std::int32_t roll, QPoint at)
+    {
+        QWidget* board = &game->clientArea();
+        if (roll < 45) QTest::mousePress(board, Qt::LeftButton, {}, at);
+        else if (roll < 60) QTest::mousePress(board, Qt::RightButton, {}, at);
+        else if (roll < 80) QTest::mouseRelease(board, roll < 70 ? Qt::LeftButton : Qt::RightButton, {}, at);
+        else menuCommand(game.window(), roll);
     }
 
     static void menuCommand(MainWindow& window, std::int32_t roll)
@@ -290,20 +295,46 @@ private:
         commands[static_cast<std::size_t>(roll - 80) % std::size(commands)](window.menu())->trigger();
     }
 
-    void compare()
+    // Once the sleeping game has woken, the points it slept through before
+    // the wake get their full ticks.
+    void catchUpSleptPoints()
     {
-        for (auto* game : {&full, &sleeping}) clockOf(*game).stop();
-        ASSERT_FALSE(fullFrames.empty());
-        int sleptThrough = 0;
-        for (const auto& [point, frame] : fullFrames) {
-            const auto shown = sleepingFrames.upper_bound(point);
-            ASSERT_NE(shown, sleepingFrames.begin()) << "grid point " << point;
-            if (std::prev(shown)->first != point) ++sleptThrough;
-            ASSERT_EQ(std::prev(shown)->second, frame) << "grid point " << point;
+        GameClock& clock = clockOf(sleeping);
+        if (!sleptFrom || clock.isAsleep()) return;
+        tickFullThrough(clock.gridPointAt(clock.lastWake()));
+    }
+
+    void tickFullThrough(std::int64_t lastSleptPoint)
+    {
+        for (std::int64_t point = *sleptFrom; point <= lastSleptPoint; ++point) {
+            tickFull(point);
+            ++sleptThrough;
+            compareShown(point, "a point the sleeping game slept through");
         }
-        for (const auto& entry : sleepingFrames) ASSERT_TRUE(fullFrames.count(entry.first)) << "grid point " << entry.first;
-        EXPECT_GT(sleptThrough, 40) << "the sleeping game hardly slept";
-        EXPECT_EQ(full.errors(), sleeping.errors());
+        sleptFrom.reset();
+    }
+
+    void tickFull(std::int64_t point)
+    {
+        ASSERT_TRUE(point > lastFullPoint) << "grid point " << point << " ticked twice";
+        lastFullPoint = point;
+        runGuarded(handlerErrors, [this] { full->runWindowTick(); });
+    }
+
+    // What both show; at a tick of both, their games too (a point caught
+    // up comes after the sleeping game took the event that woke it, which
+    // the full game has yet to take).
+    void compareShown(std::int64_t point, const char* what)
+    {
+        ASSERT_TRUE(sleeping->clientArea().shown().image() == full->clientArea().shown().image())
+            << what << ", grid point " << point;
+    }
+
+    void compare(std::int64_t point, const char* what)
+    {
+        compareShown(point, what);
+        ASSERT_EQ(sleeping.game().board, full.game().board) << what << ", grid point " << point;
+        ASSERT_EQ(sleeping.game().score, full.game().score) << what << ", grid point " << point;
     }
 
     SeeThroughFolder folder;
@@ -311,8 +342,10 @@ private:
     WindowOnFolder sleeping;
     Random script;
     testing::RecordingErrorDisplay handlerErrors;
-    std::map<std::int64_t, std::size_t> fullFrames;
-    std::map<std::int64_t, std::size_t> sleepingFrames;
+    std::optional<std::int64_t> sleptFrom; // the first point since the sleeping game fell asleep
+    std::int64_t lastFullPoint = -1;
+    int ticked = 0;
+    int sleptThrough = 0;
 };
 
 TEST(TickSkipping, OnTheRealClockASleepingGameShowsWhatTheFullTickShowsAtEveryGridPoint)

@@ -83,6 +83,7 @@ void GameClock::wake()
     if (!running_ || !asleep_) return;
     asleep_ = false;
     const Time now = std::chrono::steady_clock::now();
+    lastWake_ = now;
     const std::int64_t next = now < epoch_ ? 1 : gridPointAt(now) + 1;
     // Rounded up to whole milliseconds, so it never fires before the point.
     wakeUp_.start(std::chrono::ceil<std::chrono::milliseconds>(epoch_ + next * kInterval - now));

@@ -48,8 +48,10 @@ public:
     std::int64_t gridPointAt(Time time) const { return (time - epoch_) / kInterval; }
     // How long until the clock fires next; none while it sleeps or stands.
     std::optional<std::chrono::milliseconds> timeToNextFiring() const;
-    // When the clock last fired, and how often it has.
+    // When the clock last fired, and how often it has; when it last woke
+    // from sleep (its next firing is on the grid point after that moment).
     Time lastFiring() const { return lastFiring_; }
+    Time lastWake() const { return lastWake_; }
     std::uint64_t firings() const { return firings_; }
 
 private:
@@ -61,6 +63,7 @@ private:
     std::function<void()> handler_;
     Time epoch_{};
     Time lastFiring_{};
+    Time lastWake_{};
     std::uint64_t firings_ = 0;
     bool running_ = false;
     bool asleep_ = false;
