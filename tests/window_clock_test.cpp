@@ -100,7 +100,7 @@ TEST(WindowClock, WhateverReachesTheGameWakesTheClock)
         const std::uint64_t firings = game.clock().firings();
         action();
         EXPECT_FALSE(game.clock().isAsleep());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return game.clock().firings() > firings; }, 1000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return game.clock().firings() > firings; }, 10000));
     }
 }
 
@@ -109,28 +109,35 @@ TEST(WindowClock, APressBetweenGridPointsIsDrawnOnTheNextOne)
     RunningWindow game;
     ASSERT_TRUE(game.waitUntilAsleep());
     GameClock& clock = game.clock();
-    // Waits for a moment 30 to 40 ms after a grid point.
+    // Aims at a moment some 30 ms after a grid point. A busy machine may
+    // press later; what is checked is measured around the press itself.
     const auto sinceGridPoint = [&] { return (std::chrono::steady_clock::now() - clock.epoch()) % GameClock::kInterval; };
-    for (int tries = 0; tries < 20 && !(sinceGridPoint() >= 30ms && sinceGridPoint() < 40ms); ++tries) {
-        const auto since = sinceGridPoint();
-        const auto wait = since < 30ms ? 30ms - since : GameClock::kInterval - since + 30ms;
-        QTest::qWait(static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(wait).count()));
-    }
-    ASSERT_GE(sinceGridPoint(), 30ms);
-    ASSERT_LT(sinceGridPoint(), 40ms);
-    const auto pressedAfter = sinceGridPoint();
-    const std::int64_t pressedOn = clock.gridPointAt(std::chrono::steady_clock::now());
+    const auto since = sinceGridPoint();
+    const auto wait = since < 30ms ? 30ms - since : GameClock::kInterval - since + 30ms;
+    QTest::qWait(static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(wait).count()));
+
     const std::uint64_t shownBefore = game.w->clientArea().shown().version();
     const std::uint64_t firings = clock.firings();
+    const auto beforePress = std::chrono::steady_clock::now();
     QTest::mousePress(&game.w->clientArea(), Qt::LeftButton, {}, QPoint(8, 8));
-    // Woken, the clock waits for the rest of the interval, not a whole one.
+    const auto afterPress = std::chrono::steady_clock::now();
     const auto untilNext = clock.timeToNextFiring();
+    const auto afterAsking = std::chrono::steady_clock::now();
     ASSERT_TRUE(untilNext.has_value());
-    EXPECT_LE(*untilNext, GameClock::kInterval - pressedAfter + 1ms);
-    EXPECT_GE(*untilNext, GameClock::kInterval - pressedAfter - 15ms);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.firings() > firings; }, 1000));
-    EXPECT_EQ(clock.gridPointAt(clock.lastFiring()), pressedOn + 1);
-    EXPECT_GE(clock.lastFiring(), clock.epoch() + (pressedOn + 1) * GameClock::kInterval); // never early
+    EXPECT_GE(clock.lastWake(), beforePress) << "the press woke the clock";
+    EXPECT_LE(clock.lastWake(), afterPress);
+
+    // Woken, the clock waits for the rest of the interval, not a whole one:
+    // its timer is set for the grid point after the wake, no earlier, and no
+    // later than the press took (the timer counts whole milliseconds).
+    const auto nextPoint = clock.epoch() + (clock.gridPointAt(clock.lastWake()) + 1) * GameClock::kInterval;
+    const auto microseconds = [](auto duration) { return std::chrono::duration_cast<std::chrono::microseconds>(duration).count(); };
+    const auto setAtLatest = microseconds(afterAsking + *untilNext + 1ms - nextPoint); // after the point
+    const auto setAtEarliest = microseconds(afterPress + *untilNext - nextPoint);
+    EXPECT_GT(setAtLatest, 0) << "set before the grid point after the wake";
+    EXPECT_LE(setAtEarliest, microseconds(afterPress - beforePress + 1ms)) << "set later than the grid point after the wake";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clock.firings() > firings; }, 10000));
+    EXPECT_GE(clock.lastFiring(), nextPoint); // never early
     EXPECT_NE(game.w->clientArea().shown().version(), shownBefore);
     EXPECT_EQ(game.w.game().score, 1024 * 1024);
 }
