@@ -22,6 +22,20 @@ check() { # check DESCRIPTION COMMAND...
   if "$@"; then echo "ok      $what"; passed=$((passed + 1)); else echo "FAILED  $what"; failed=$((failed + 1)); fi
 }
 
+# Prints the id of the first window named Лумера once one shows, asking
+# again until it does: a search fails outright when a window it looks at goes
+# away meanwhile, as windows do while a busy machine starts the game.
+window_shows() { # window_shows SECONDS
+  local tries=$(($1 * 10)) found
+  while [ "$tries" -gt 0 ]; do
+    found="$(xdotool search --onlyvisible --name '^Лумера$' 2>/dev/null | head -n 1)" || true
+    if [ -n "$found" ]; then echo "$found"; return 0; fi
+    sleep 0.1
+    tries=$((tries - 1))
+  done
+  return 1
+}
+
 start_and_stop() { # start_and_stop [OPTION...]: from the folder $work/elsewhere
   start_in_environment "" "$@"
 }
@@ -35,7 +49,7 @@ start_in_environment() {
   (cd "$work/elsewhere" && exec env $changes "$work/prefix/games/lumera" "$@") >/dev/null 2>&1 &
   game=$!
   local shown=0
-  timeout 30 xdotool search --sync --onlyvisible --name '^Лумера$' >/dev/null && shown=1
+  window_shows 30 >/dev/null && shown=1
   kill "$game" 2>/dev/null || true
   wait "$game" 2>/dev/null || true
   game=""
@@ -50,7 +64,7 @@ shows_box_and_ends() { # shows_box_and_ends "NAME=VALUE ..." EXPECTED_WORDS
   (cd "$work/elsewhere" && exec env $changes "$work/prefix/games/lumera") >/dev/null 2>"$work/stderr" &
   game=$!
   local box status=0
-  box="$(timeout 30 xdotool search --sync --onlyvisible --name '^Лумера$' | head -n 1)" || true
+  box="$(window_shows 30)" || true
   [ -n "$box" ] && xdotool windowfocus --sync "$box" key Return
   timeout 30 tail --pid="$game" -f /dev/null || kill "$game" 2>/dev/null || true
   wait "$game" 2>/dev/null || status=$?

@@ -158,7 +158,11 @@ startsAndShowsTheWindow() {
   "${player[@]}" env -u XDG_DATA_HOME HOME="$work/home" QT_QPA_PLATFORM=xcb TMPDIR="$work/home" \
     xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
       "$1" >/dev/null 2>&1 & game=$!
-      timeout 30 xdotool search --sync --onlyvisible --name "^Лумера$" >/dev/null; shown=$?
+      shown=1
+      for _ in $(seq 300); do
+        if [ -n "$(xdotool search --onlyvisible --name "^Лумера$" 2>/dev/null)" ]; then shown=0; break; fi
+        sleep 0.1
+      done
       kill $game 2>/dev/null; wait $game 2>/dev/null
       exit $shown' _ "$launcher"
 }
@@ -166,6 +170,33 @@ expect "the installed game opens its window for a new player" startsAndShowsTheW
 folder="$work/home/.local/share/lumera"
 expect "the player's folder is laid out" test -f "$folder/config.ini" -a -f "$folder/data.ini" \
   -a -f "$folder/history.txt" -a -f "$folder/pic/1.bmp" -a -f "$folder/img/2/9.bmp" -a -d "$folder/map"
+
+# Folders only an unprivileged player can be refused.
+startsAndReportsTheFolderInABox() { # ...: a box shows, its OK ends the game with status 1, and says WORDS
+  "${player[@]}" env -u XDG_DATA_HOME HOME="$work/home" QT_QPA_PLATFORM=xcb TMPDIR="$work/home" \
+    xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+      "$1" >/dev/null 2>"$HOME/stderr" & game=$!
+      box=
+      for _ in $(seq 300); do
+        box="$(xdotool search --onlyvisible --name "^Лумера$" 2>/dev/null | head -n 1)"
+        if [ -n "$box" ]; then break; fi
+        sleep 0.1
+      done
+      [ -n "$box" ] && xdotool windowfocus --sync "$box" key Return
+      timeout 30 tail --pid=$game -f /dev/null || kill -KILL $game
+      wait $game; status=$?
+      [ -n "$box" ] && [ $status -eq 1 ] && grep -q "$2" "$HOME/stderr"' _ "$launcher" "$1"
+}
+if [ ${#player[@]} -gt 0 ]; then
+  rm "$folder/history.txt"
+  chmod -R a-w "$folder"
+  expect "a read-only player's folder that lacks a file does not stop the start" startsAndShowsTheWindow
+  expect "  and the file stays missing" test ! -e "$folder/history.txt"
+  chmod 000 "$folder"
+  expect "a player's folder the player cannot enter is reported in a box" \
+    startsAndReportsTheFolderInABox "Cannot open the player's folder"
+  chmod -R u+w,a+rX "$folder"
+fi
 
 # --- What Debian runs on a package -------------------------------------------
 # Both install packages, so they run only as root, and the autopkgtest only

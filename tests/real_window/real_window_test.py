@@ -181,9 +181,19 @@ def key(*keys):
     run("xdotool", "key", "--delay", "100", *keys)
 
 
-def game_window():
-    """The id of the game's window once it shows (within a minute)."""
-    return run("timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Лумера$").split()[0]
+def game_window(timeout=60):
+    """The id of the game's window once it shows (within a minute). Asked
+    again until then: a search fails outright when a window it looks at
+    goes away meanwhile, as windows do while a busy machine starts the game."""
+    deadline = time.monotonic() + timeout
+    while True:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Лумера$"],
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            return found[0]
+        if time.monotonic() > deadline:
+            raise RuntimeError("no window named Лумера showed within %d s" % timeout)
+        time.sleep(0.1)
 
 
 def window_geometry(window):
