@@ -156,7 +156,7 @@ if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
 fi
 startsAndShowsTheWindow() {
   "${player[@]}" env -u XDG_DATA_HOME HOME="$work/home" QT_QPA_PLATFORM=xcb TMPDIR="$work/home" \
-    xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
       "$1" >/dev/null 2>&1 & game=$!
       shown=1
       for _ in $(seq 300); do
@@ -174,7 +174,7 @@ expect "the player's folder is laid out" test -f "$folder/config.ini" -a -f "$fo
 # Folders only an unprivileged player can be refused.
 startsAndReportsTheFolderInABox() { # ...: a box shows, its OK ends the game with status 1, and says WORDS
   "${player[@]}" env -u XDG_DATA_HOME HOME="$work/home" QT_QPA_PLATFORM=xcb TMPDIR="$work/home" \
-    xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
       "$1" >/dev/null 2>"$HOME/stderr" & game=$!
       box=
       for _ in $(seq 300); do

@@ -182,13 +182,16 @@ def key(*keys):
 
 
 def game_window(timeout=60):
-    """The id of the game's window once it shows (within a minute). Asked
-    again until then: a search fails outright when a window it looks at
-    goes away meanwhile, as windows do while a busy machine starts the game."""
+    """The id of the game's window once it shows (within a minute). The
+    search waits on one connection to the display (a display whose last
+    client leaves resets, and turns away whoever connects meanwhile), and is
+    asked again if it fails outright, as it does when a window it looks at
+    goes away under it."""
     deadline = time.monotonic() + timeout
     while True:
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Лумера$"],
-                               capture_output=True, text=True).stdout.split()
+        left = max(1, int(deadline - time.monotonic()))
+        found = subprocess.run(["timeout", str(left), "xdotool", "search", "--sync", "--onlyvisible", "--name",
+                                "^Лумера$"], capture_output=True, text=True).stdout.split()
         if found:
             return found[0]
         if time.monotonic() > deadline:

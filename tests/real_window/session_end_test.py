@@ -29,7 +29,8 @@ def start_x_server():
     looks free (no lock file) may still be taken, and one that looks taken may be
     a killed server's leftover."""
     reader, writer = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(writer), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(writer), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                               "-noreset"],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(writer,))
     os.close(writer)
     with os.fdopen(reader) as announced:
@@ -76,7 +77,14 @@ def end_a_session(game, manager, how, check, read_only=False, failed_start=False
             session, environment["SESSION_MANAGER"] = start_session_manager(manager)
         player = subprocess.Popen([game], cwd=folder, env=environment, stdout=subprocess.DEVNULL,
                                   stderr=subprocess.PIPE)
-        window = game_window()  # a failed start's box has the game's title too
+        try:
+            window = game_window()  # a failed start's box has the game's title too
+        except RuntimeError as error:
+            if player.poll() is None:
+                player.kill()
+            said = player.communicate()[1].decode(errors="replace")
+            check(False, "%s: %s (the game ended with %s, saying %r)" % (label, error, player.returncode, said[-2000:]))
+            return
         if not failed_start:
             origin = until(lambda: find_board(*screenshot()))
             if origin is None:
