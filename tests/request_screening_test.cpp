@@ -70,7 +70,8 @@ TEST(RequestScreeningTest, ArgumentsOutsideThePartAreRefusedAndThoseInsideGoThro
     };
     for (const Row& row : rows) {
         const ScreenedRequest screened = screenRequest(row.interface, QString::fromLatin1(row.member),
-                                                       QString::fromLatin1(row.signature), row.arguments, row.part);
+                                                       QString::fromLatin1(row.signature), row.arguments,
+                                                       [&row] { return row.part; });
         EXPECT_EQ(screened.refused, row.refused) << row.what;
         if (screened.refused) {
             EXPECT_TRUE(screened.errorName.startsWith(QStringLiteral("org.freedesktop.DBus.Error."))) << row.what;
@@ -81,16 +82,26 @@ TEST(RequestScreeningTest, ArgumentsOutsideThePartAreRefusedAndThoseInsideGoThro
 
 TEST(RequestScreeningTest, OnlyRequestsWithMeasuredArgumentsNeedTheirPart)
 {
-    EXPECT_TRUE(requestNeedsPart(kText, QStringLiteral("GetRangeExtents")));
-    EXPECT_TRUE(requestNeedsPart(kTable, QStringLiteral("IsSelected")));
-    EXPECT_FALSE(requestNeedsPart(kTable, QStringLiteral("GetRowAtIndex")));
-    EXPECT_FALSE(requestNeedsPart(QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetChildAtIndex")));
-    EXPECT_FALSE(requestNeedsPart(QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetRole")));
+    // Finding a part may build its whole text (the history's, up to 4 MiB).
+    const auto timesFound = [](const QString& interface, const char* member, const char* signature, QVariantList arguments) {
+        int found = 0;
+        screenRequest(interface, QString::fromLatin1(member), QString::fromLatin1(signature), arguments, [&found] {
+            ++found;
+            return kBoard;
+        });
+        return found;
+    };
+    EXPECT_EQ(timesFound(kText, "GetRangeExtents", "iiu", {0, 5, 0u}), 1);
+    EXPECT_EQ(timesFound(kTable, "IsSelected", "ii", {0, 0}), 1);
+    EXPECT_EQ(timesFound(kTable, "GetRowAtIndex", "i", {0}), 0);
+    EXPECT_EQ(timesFound(QStringLiteral("org.a11y.atspi.Accessible"), "GetChildAtIndex", "i", {0}), 0);
+    EXPECT_EQ(timesFound(QStringLiteral("org.a11y.atspi.Accessible"), "GetRole", "", {}), 0);
 }
 
 TEST(RequestScreeningTest, ARefusalSaysWhatDidNotFit)
 {
-    const ScreenedRequest screened = screenRequest(kTable, QStringLiteral("GetColumnExtentAt"), QStringLiteral("ii"), {0, 32}, kBoard);
+    const ScreenedRequest screened =
+        screenRequest(kTable, QStringLiteral("GetColumnExtentAt"), QStringLiteral("ii"), {0, 32}, [] { return kBoard; });
     EXPECT_EQ(screened.errorName.toStdString(), "org.freedesktop.DBus.Error.InvalidArgs");
     EXPECT_EQ(screened.errorText.toStdString(), "column 32 lies outside the table of 32 columns");
 }

@@ -52,11 +52,9 @@ public:
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
     {
         if (!bridge_) return false;
-        const QString interface = message.interface();
-        const QString member = message.member();
-        const RequestedPart part =
-            requestNeedsPart(interface, member) ? extentsOf(partAtPath(message.path())) : RequestedPart{};
-        const ScreenedRequest screened = screenRequest(interface, member, message.signature(), message.arguments(), part);
+        const ScreenedRequest screened =
+            screenRequest(message.interface(), message.member(), message.signature(), message.arguments(),
+                          [&message] { return extentsOf(partAtPath(message.path())); });
         if (!screened.refused) return bridge_->handleMessage(message, connection);
         connection.send(message.createErrorReply(screened.errorName, screened.errorText));
         return true;

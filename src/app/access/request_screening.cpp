@@ -3,6 +3,7 @@
 #include <QStringView>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace lumera {
 namespace {
@@ -155,17 +156,8 @@ QString misfit(char role, std::int64_t value, const RequestedPart& part)
 
 } // namespace
 
-bool requestNeedsPart(const QString& interface, const QString& member)
-{
-    const BridgeRequest* request = bridgeRequest(interface, member);
-    if (!request) return false;
-    for (const char* role = request->roles; *role; ++role)
-        if (measured(*role)) return true;
-    return false;
-}
-
 ScreenedRequest screenRequest(const QString& interface, const QString& member, const QString& signature,
-                              const QVariantList& arguments, const RequestedPart& part)
+                              const QVariantList& arguments, const std::function<RequestedPart()>& findPart)
 {
     // The bridge reads a property's interface and name from every request
     // of this interface, and so reads past the one argument of GetAll.
@@ -181,10 +173,12 @@ ScreenedRequest screenRequest(const QString& interface, const QString& member, c
     if (signature != QLatin1StringView(request->signature) || arguments.size() != qsizetype(std::strlen(request->roles)))
         return invalidArgument(QStringLiteral("%1.%2 takes arguments of the signature \"%3\", not \"%4\"")
                                    .arg(interface, member, QLatin1StringView(request->signature), signature));
+    std::optional<RequestedPart> part;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const char role = request->roles[i];
         if (!measured(role)) continue;
-        const QString why = misfit(role, arguments[i].toLongLong(), part);
+        if (!part) part = findPart();
+        const QString why = misfit(role, arguments[i].toLongLong(), *part);
         if (!why.isEmpty()) return invalidArgument(why);
     }
     return {};

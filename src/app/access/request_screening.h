@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <functional>
 
 namespace lumera {
 
@@ -29,11 +30,9 @@ struct ScreenedRequest {
 // `interface` and `member` name the request, `signature` is the D-Bus
 // signature of its arguments. A request that is not one of the bridge's is
 // let through: the bridge reads no argument of a request it does not know.
+// `findPart` gives the extents of the part the request is for; it is asked
+// only for a request with an argument to measure, and at most once.
 ScreenedRequest screenRequest(const QString& interface, const QString& member, const QString& signature,
-                              const QVariantList& arguments, const RequestedPart& part);
-
-// Whether the request's arguments are measured against its part: only
-// then need `part` be found.
-bool requestNeedsPart(const QString& interface, const QString& member);
+                              const QVariantList& arguments, const std::function<RequestedPart()>& findPart);
 
 } // namespace lumera
