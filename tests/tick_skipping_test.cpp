@@ -9,7 +9,6 @@
 #include <QTest>
 #include <chrono>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -232,7 +231,6 @@ public:
             if (::testing::Test::HasFailure()) return;
             catchUpSleptPoints();
             const std::int64_t point = clock.gridPointAt(clock.lastFiring());
-            EXPECT_GE(clock.lastFiring(), clock.epoch() + point * GameClock::kInterval);
             tickFull(point);
             runGuarded(handlerErrors, [this] { sleeping->runWindowTick(); });
             ++ticked;

@@ -154,15 +154,22 @@ if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
   chmod -R a+rX "$installed"
   player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
+# What the virtual display's shell defines first: the id of the first window
+# named Лумера once one shows (within 30 s), asked again until then, since a
+# search fails outright when a window it looks at goes away meanwhile.
+firstWindow='firstWindow() {
+  for _ in $(seq 300); do
+    found="$(xdotool search --onlyvisible --name "^Лумера$" 2>/dev/null | head -n 1)"
+    if [ -n "$found" ]; then echo "$found"; return 0; fi
+    sleep 0.1
+  done
+  return 1
+}'
 startsAndShowsTheWindow() {
   "${player[@]}" env -u XDG_DATA_HOME HOME="$work/home" QT_QPA_PLATFORM=xcb TMPDIR="$work/home" \
-    xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
+    xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c "$firstWindow"'
       "$1" >/dev/null 2>&1 & game=$!
-      shown=1
-      for _ in $(seq 300); do
-        if [ -n "$(xdotool search --onlyvisible --name "^Лумера$" 2>/dev/null)" ]; then shown=0; break; fi
-        sleep 0.1
-      done
+      firstWindow >/dev/null; shown=$?
       kill $game 2>/dev/null; wait $game 2>/dev/null
       exit $shown' _ "$launcher"
 }
@@ -174,14 +181,9 @@ expect "the player's folder is laid out" test -f "$folder/config.ini" -a -f "$fo
 # Folders only an unprivileged player can be refused.
 startsAndReportsTheFolderInABox() { # ...: a box shows, its OK ends the game with status 1, and says WORDS
   "${player[@]}" env -u XDG_DATA_HOME HOME="$work/home" QT_QPA_PLATFORM=xcb TMPDIR="$work/home" \
-    xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c '
+    xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash -c "$firstWindow"'
       "$1" >/dev/null 2>"$HOME/stderr" & game=$!
-      box=
-      for _ in $(seq 300); do
-        box="$(xdotool search --onlyvisible --name "^Лумера$" 2>/dev/null | head -n 1)"
-        if [ -n "$box" ]; then break; fi
-        sleep 0.1
-      done
+      box="$(firstWindow)"
       [ -n "$box" ] && xdotool windowfocus --sync "$box" key Return
       timeout 30 tail --pid=$game -f /dev/null || kill -KILL $game
       wait $game; status=$?

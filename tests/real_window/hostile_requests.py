@@ -154,8 +154,9 @@ def send_hostile_requests(pid, check):
                 continue  # nothing to choose, and some act (GrabFocus, SelectAll)
             # None of its arguments, then only the first.
             requests.call(path, interface, member, "", ())
-            if len(signature) > 1 and argument_sets(signature[0]):
-                requests.call(path, interface, member, signature[0], argument_sets(signature[0])[0])
+            first_only = argument_sets(signature[0]) if len(signature) > 1 else []
+            if first_only:
+                requests.call(path, interface, member, signature[0], first_only[0])
             for values in argument_sets(signature):
                 requests.call(path, interface, member, signature, values)
         # Every property at once, and a property without its name.
