@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QMenu>
 #include <QTest>
 #include <climits>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "app/access/accessibility.h"
 #include "app/access/board_words.h"
+#include "app/access/readable_russian.h"
 #include "app/window/main_window.h"
 #include "window_on_folder.h"
 
@@ -44,19 +46,51 @@ TEST(BoardWordsTest, AGroupIsDescribedWithRussianPlurals)
 
 TEST(BoardWordsTest, ThePanelHasACountLineForEachColourInPlayThenTheScore)
 {
-    Game game;
-    const CodeTally tally{7, 1, 2, 3, 4, 5, 6};
+    DrawnPosition drawn;
+    drawn.tally = CodeTally{7, 1, 2, 3, 4, 5, 6};
     const std::vector<std::pair<std::int32_t, const char*>> rows{
         {0, "Очки=-5"},
         {2, "Красный=1\nЖелтый=2\nОчки=-5"},
         {6, "Красный=1\nЖелтый=2\nСиний=3\nЗеленый=4\nРозовый=5\nГолубой=6\nОчки=-5"},
         {9, "Красный=1\nЖелтый=2\nСиний=3\nЗеленый=4\nРозовый=5\nГолубой=6\nОчки=-5"},
     };
-    game.score = -5;
+    drawn.score = -5;
     for (const auto& [colourCount, text] : rows) {
-        game.colourCount = colourCount;
-        EXPECT_EQ(panelText(game, tally).toStdString(), text) << colourCount << " colours";
+        drawn.colourCount = colourCount;
+        EXPECT_EQ(panelText(drawn).toStdString(), text) << colourCount << " colours";
     }
+}
+
+TEST(BoardWordsTest, APressIsToldWithItsPointsAndTheScore)
+{
+    const std::string howToStart = howAGameStarts().toStdString();
+    const struct {
+        PressOutcome outcome;
+        std::int32_t colourCount, score;
+        std::string said;
+    } rows[] = {
+        {{3, 9}, 3, 9, "Убрано 3 клетки: 9 очков. Всего 9"},
+        {{21, 441}, 4, 1000, "Убрано 21 клетка: 441 очко. Всего 1000"},
+        {{5, 25}, 6, 25, "Убрано 5 клеток: 25 очков. Всего 25"},
+        {{0, 0}, 3, 7, "Не убирается"},
+        {{0, 0}, 0, 0, howToStart},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(pressMessage(row.outcome, row.colourCount, row.score).toStdString(), row.said);
+    EXPECT_NE(howToStart.find("F10"), std::string::npos);
+}
+
+TEST(ReadableRussianTest, LatinLookAlikesInRussianWordsBecomeCyrillic)
+{
+    const std::pair<const char*, const char*> rows[] = {
+        {"Отключить cетку", "Отключить сетку"},                                         // a Latin c
+        {"Для пpодолжения нажмите", "Для продолжения нажмите"},                         // a Latin p
+        {"Second map", "Second map"},                                                   // no Russian word
+        {"cp1251 и Xорошо, OK", "cp1251 и Хорошо, OK"},                                 // only the Russian word
+        {"", ""},
+    };
+    for (const auto& [caption, readable] : rows)
+        EXPECT_EQ(readableRussian(QString::fromUtf8(caption)).toStdString(), readable) << caption;
 }
 
 // --- the window through QAccessible ---------------------------------------------
@@ -73,6 +107,7 @@ void hear(QAccessibleEvent* event)
 {
     QAccessibleInterface* about = event->accessibleInterface();
     if (!about) return;
+
     heard.push_back({event->type(), about->role(), about->text(QAccessible::Name).toStdString()});
 }
 
@@ -104,11 +139,14 @@ protected:
     QAccessibleInterface* cell(int row, int column) { return board()->tableInterface()->cellAt(row, column); }
     QAccessibleInterface* of(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 
-    // Ticks until a tick is skipped: the board has settled.
+    // Ticks as the window does until a tick is skipped: the board has settled.
     void settle()
     {
-        for (int i = 0; i < 200 && w.core().tick() == TickResult::drew;) ++i;
-        w->runWindowTick();
+        for (int i = 0; i < 300; ++i) {
+            const std::uint64_t drawn = w.core().drawnPosition().ticksDrawn;
+            w->runWindowTick();
+            if (w.core().drawnPosition().ticksDrawn == drawn) return;
+        }
     }
 
     std::vector<HeardEvent> heardOf(QAccessible::Role role, QAccessible::Event type)
@@ -158,7 +196,7 @@ TEST_F(WindowAccessibilityTest, TheBoardIsATableOfCellsAndThePanelIsText)
     }
     EXPECT_EQ(board()->child(33), cell(1, 1));
 
-    EXPECT_EQ(panel()->role(), QAccessible::StaticText);
+    EXPECT_EQ(panel()->role(), QAccessible::StatusBar);
     ASSERT_NE(panel()->textInterface(), nullptr);
     const std::string panelText = "Красный=3\nЖелтый=1015\nСиний=6\nОчки=0";
     EXPECT_EQ(panel()->textInterface()->text(0, -1).toStdString(), panelText);
@@ -210,28 +248,94 @@ TEST_F(WindowAccessibilityTest, ACellsActionIsALeftClickThere)
     EXPECT_EQ(w.game(), clicked.game()); // the message rises from the cell's centre, as the click's does
 }
 
-TEST_F(WindowAccessibilityTest, EventsComeOnlyFromTicksThatDrew)
+TEST_F(WindowAccessibilityTest, ATickThatDrawsSendsAHandfulOfEvents)
 {
+    panel(); // a client has read the panel
     w->runWindowTick();
     EXPECT_TRUE(heard.empty()) << "a skipped tick is silent";
 
-    cell(0, 0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_TRUE(heardOf(QAccessible::Cell, QAccessible::NameChanged).empty()) << "the press itself draws nothing";
+    QAccessibleInterface* pressed = cell(0, 0);
+    const QAccessible::Id pressedId = QAccessible::uniqueId(pressed);
+    pressed->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(nameOf(cell(0, 0)), "Красный") << "a cell reads as shown until a tick draws it";
+    heard.clear();
 
     w->runWindowTick();
-    const std::vector<HeardEvent> renamed = heardOf(QAccessible::Cell, QAccessible::NameChanged);
-    ASSERT_FALSE(renamed.empty());
-    for (const HeardEvent& event : renamed) EXPECT_TRUE(event.name == "Пузырь" || event.name == "Пусто") << event.name;
-    EXPECT_EQ(heardOf(QAccessible::StaticText, QAccessible::TextUpdated).size(), 1u);
+    EXPECT_TRUE(heardOf(QAccessible::Cell, QAccessible::NameChanged).empty());
+    EXPECT_EQ(heardOf(QAccessible::StatusBar, QAccessible::TextUpdated).size(), 1u);
+    EXPECT_LE(heard.size(), 2u);
     EXPECT_EQ(nameOf(panel()), "Красный=0\nЖелтый=1015\nСиний=6\nОчки=9");
+    // The cells are made anew, so no client keeps a name the board no longer shows.
+    EXPECT_NE(QAccessible::uniqueId(cell(0, 0)), pressedId);
+    EXPECT_NE(nameOf(cell(0, 0)), "Красный");
+
+    heard.clear();
+    w->menu().item(Difficulty::veryHard)->trigger();
+    w->runWindowTick();
+    w->runWindowTick();
+    EXPECT_LE(heard.size(), 4u) << "a deal is a handful of events, not one a cell";
 
     settle();
     heard.clear();
     w->runWindowTick();
     w->runWindowTick();
     EXPECT_TRUE(heard.empty()) << "a settled board is silent";
-    EXPECT_EQ(nameOf(panel()), "Красный=0\nЖелтый=1015\nСиний=6\nОчки=9");
+}
+
+TEST_F(WindowAccessibilityTest, TheFocusIsTheCellUnderTheKeyboardsCursor)
+{
+    ASSERT_TRUE(w.showActive());
+    ClientArea& clientArea = w->clientArea();
+    ASSERT_TRUE(clientArea.hasFocus()) << "the board has the keyboard from the start";
+    EXPECT_EQ(area()->focusChild(), cell(0, 0));
+    EXPECT_TRUE(cell(0, 0)->state().focused);
+    EXPECT_TRUE(cell(0, 0)->state().focusable);
+
+    heard.clear();
+    QTest::keyClick(&clientArea, Qt::Key_Right); // shows the cursor where it is
+    QTest::keyClick(&clientArea, Qt::Key_Down);
+    const std::vector<HeardEvent> focused = heardOf(QAccessible::Cell, QAccessible::Focus);
+    ASSERT_EQ(focused.size(), 2u);
+    EXPECT_EQ(area()->focusChild(), cell(1, 0));
+    EXPECT_TRUE(cell(1, 0)->state().focused);
+    EXPECT_FALSE(cell(0, 0)->state().focused);
+    EXPECT_EQ(cell(1, 0)->text(QAccessible::Description).toStdString(), "Группа из 3 клеток: 9 очков");
+
+    w->menu().chooseMapCommand->trigger();
+    EXPECT_EQ(area()->focusChild(), nullptr) << "the chooser covers the board";
+    EXPECT_FALSE(cell(1, 0)->state().focused);
+}
+
+TEST_F(WindowAccessibilityTest, APressByKeyIsToldThenTheCellUnderTheCursorOnceTheBoardStandsStill)
+{
+    ASSERT_TRUE(w.showActive());
+    ClientArea& clientArea = w->clientArea();
+    QTest::keyClick(&clientArea, Qt::Key_Down);
+    QTest::keyClick(&clientArea, Qt::Key_Down);
+    heard.clear();
+    QTest::keyClick(&clientArea, Qt::Key_Space);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    const QAccessible::Event told = QAccessible::Announcement;
+#else
+    const QAccessible::Event told = QAccessible::DescriptionChanged;
+#endif
+    ASSERT_EQ(heardOf(QAccessible::Cell, told).size(), 1u);
+    EXPECT_EQ(lastAnnouncedMessage().toStdString(), "Убрано 3 клетки: 9 очков. Всего 9");
+
+    heard.clear();
+    settle();
+    const std::vector<HeardEvent> focused = heardOf(QAccessible::Cell, QAccessible::Focus);
+    ASSERT_EQ(focused.size(), 1u);
+    EXPECT_EQ(focused[0].name, nameOf(cell(1, 0)));
+    EXPECT_EQ(area()->focusChild(), cell(1, 0));
+}
+
+TEST_F(WindowAccessibilityTest, TheFirstBoardTellsHowAGameStarts)
+{
+    w.game().colourCount = 0;
+    w.game().board = Board::fromText("", 1);
+    w->runWindowTick();
+    EXPECT_EQ(cell(5, 5)->text(QAccessible::Description), howAGameStarts());
 }
 
 TEST_F(WindowAccessibilityTest, CellsUnderTheOverlayPanelAreNotShownAndCannotBePressed)
@@ -276,7 +380,8 @@ TEST_F(WindowAccessibilityTest, TheChooserIsNamedAndItsActionsPreviewAndLoad)
     EXPECT_EQ(w.core().previewedMap(), 1);
     EXPECT_EQ(nameOf(preview), "Предпросмотр карты: Second ");
     EXPECT_FALSE(of(&overlay.previewCaption())->state().invisible);
-    EXPECT_EQ(nameOf(of(&overlay.previewCaption())), "Для пpодолжения нажмите на изображение");
+    EXPECT_EQ(nameOf(of(&overlay.previewCaption())), "Для продолжения нажмите на изображение") << "a Cyrillic р";
+    EXPECT_EQ(overlay.previewCaption().text().toStdString(), "Для пpодолжения нажмите на изображение") << "as drawn";
 
     ASSERT_TRUE(preview->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     preview->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -314,23 +419,28 @@ TEST_F(WindowAccessibilityTest, OptionItemsAreCheckableAndAnnounceTheirState)
     for (QAction* item : items) {
         QAccessibleInterface* option = of(item);
         ASSERT_NE(option, nullptr);
-        EXPECT_EQ(option->role(), QAccessible::CheckBox);
+        EXPECT_EQ(option->role(), QAccessible::MenuItem);
         EXPECT_TRUE(option->state().checkable);
         EXPECT_EQ(option->state().checked, item->isChecked());
-        EXPECT_EQ(option->parent(), of(item->associatedObjects().constFirst()));
-        EXPECT_EQ(nameOf(option), item->text().toStdString());
+        auto* menu = qobject_cast<QMenu*>(item->associatedObjects().constFirst());
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(option->parent(), of(menu));
+        const int index = static_cast<int>(menu->actions().indexOf(item));
+        EXPECT_EQ(option->parent()->indexOfChild(option), index) << "its true index";
+        EXPECT_EQ(option->parent()->child(index), option);
     }
+    EXPECT_EQ(nameOf(of(w->menu().item(&Options::gridOff))), "Отключить сетку") << "read with a Cyrillic с";
 
     QAccessibleInterface* grid = of(w->menu().item(&Options::gridOff));
     grid->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     EXPECT_TRUE(w.core().settings().options.gridOff);
     EXPECT_TRUE(grid->state().checked);
-    ASSERT_EQ(heardOf(QAccessible::CheckBox, QAccessible::StateChanged).size(), 1u);
-    EXPECT_EQ(heardOf(QAccessible::CheckBox, QAccessible::StateChanged)[0].name, "Отключить cетку");
+    ASSERT_EQ(heardOf(QAccessible::MenuItem, QAccessible::StateChanged).size(), 1u);
+    EXPECT_EQ(heardOf(QAccessible::MenuItem, QAccessible::StateChanged)[0].name, "Отключить сетку");
 
     heard.clear();
     w->runWindowTick();
-    EXPECT_TRUE(heardOf(QAccessible::CheckBox, QAccessible::StateChanged).empty()) << "an unchanged mark is silent";
+    EXPECT_TRUE(heardOf(QAccessible::MenuItem, QAccessible::StateChanged).empty()) << "an unchanged mark is silent";
 }
 
 } // namespace

@@ -46,10 +46,11 @@ void GameCore::loadMap(int index)
     loadPreparedMap(PreparedMap(map), game_);
 }
 
-void GameCore::leftPress(std::int32_t x, std::int32_t y)
+PressOutcome GameCore::leftPress(std::int32_t x, std::int32_t y)
 {
     const PressOutcome outcome = lumera::leftPress(game_, geometry::cellUnder(x, y));
     queueFloatingMessage(tickState_.messages, outcome.groupSize, x, y);
+    return outcome;
 }
 
 void GameCore::rightPress(std::int32_t x, std::int32_t y)
@@ -72,7 +73,17 @@ TickResult GameCore::tick()
     tickSkipper_.beginFullTick(before);
     runTick(game_, tickState_, rightButtonPreview_, options, targets);
     tickSkipper_.endFullTick(tickInputsOf(game_, tickState_, rightButtonPreview_, options, targets), targets.frame.version());
+    keepDrawnPosition();
     return TickResult::drew;
+}
+
+void GameCore::keepDrawnPosition()
+{
+    drawn_.board = game_.board;
+    drawn_.colourCount = game_.colourCount;
+    drawn_.score = game_.score;
+    drawn_.tally = tickState_.tally;
+    ++drawn_.ticksDrawn;
 }
 
 void GameCore::clearBoardAndPanel()

@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "board/game.h"
+#include "board/press.h"
+#include "core/drawn_position.h"
 #include "core/game_files.h"
 #include "core/map_names.h"
 #include "core/picture_component.h"
@@ -67,9 +69,9 @@ public:
 
     // --- play --------------------------------------------------------------
     // Presses at a pixel of the frame: the left button removes the group
-    // there and floats its size up from the pixel; the right button shows
-    // the points it would bring; a release clears them.
-    void leftPress(std::int32_t x, std::int32_t y);
+    // there and floats its size up from the pixel, and says what it removed;
+    // the right button shows the points it would bring; a release clears them.
+    PressOutcome leftPress(std::int32_t x, std::int32_t y);
     void rightPress(std::int32_t x, std::int32_t y);
     void release();
     // One 100 ms tick: settles and draws the board, the messages and the
@@ -92,6 +94,8 @@ public:
     const Game& game() const { return game_; }
     const TickState& tickState() const { return tickState_; }
     const RightButtonPreview& rightButtonPreview() const { return rightButtonPreview_; }
+    // What the last tick that drew showed, kept until the next one draws.
+    const DrawnPosition& drawnPosition() const { return drawn_; }
     // For tests and benchmarks that set up a position.
     Game& game() { return game_; }
     TickState& tickState() { return tickState_; }
@@ -126,11 +130,13 @@ private:
     void addTextureSet();
     LineBuffer readMap(int index) const;
     void clearBoardAndPanel();
+    void keepDrawnPosition();
 
     GameFiles files_;
     Game game_;
     TickState tickState_;
     RightButtonPreview rightButtonPreview_;
+    DrawnPosition drawn_;
     std::int32_t pictureCount_ = 0;
     bool mapListLoaded_ = false;
     Settings settings_;

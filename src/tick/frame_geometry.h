@@ -34,6 +34,33 @@ inline constexpr Size kBackgroundPicture{kBoardPixels, kBoardPixels};
 inline constexpr int kPreviewSquarePixels = 4;
 inline constexpr Size kMapPreview{Board::kSize * kPreviewSquarePixels, Board::kSize * kPreviewSquarePixels};
 
+// Where a cell lies on the frame, the cell under a pixel, and the pixel a
+// press on the cell lands on: everything that turns cells into pixels and
+// back (a press, the keyboard's cursor, what assistive technology is told)
+// takes them from here.
+struct Point {
+    int x;
+    int y;
+};
+struct Rect {
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+inline constexpr Rect cellRect(Cell cell)
+{
+    return Rect{cell.x * kCellPixels, cell.y * kCellPixels, kCellPixels, kCellPixels};
+}
+
+// The pixel a press on the cell lands on, the first below and right of the
+// middle: its press acts on that cell and its score message rises from there.
+inline constexpr Point cellCentre(Cell cell)
+{
+    return Point{cell.x * kCellPixels + kCellPixels / 2, cell.y * kCellPixels + kCellPixels / 2};
+}
+
 // The playing cell under a pixel of the frame; none off the board.
 inline std::optional<Cell> cellUnder(std::int32_t x, std::int32_t y)
 {

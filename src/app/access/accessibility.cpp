@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <utility>
+#include <vector>
 
 #include "app/access/board_accessible.h"
 #include "app/access/bridge_guard.h"
@@ -17,6 +19,11 @@ namespace lumera {
 namespace {
 
 QAccessible::UpdateHandler testListener = nullptr;
+QString lastMessage;
+
+// Each client area and the drawn position it shows; an area leaves the list
+// when it is destroyed.
+std::vector<std::pair<const ClientArea*, const DrawnPosition*>> drawnPositions;
 
 QAccessibleInterface* overlayPartInterface(QObject* part)
 {
@@ -37,6 +44,13 @@ QAccessibleInterface* gameInterface(const QString&, QObject* object)
     return nullptr;
 }
 
+// The area's interface, made only while someone listens.
+ClientAreaAccessible* listenedArea(ClientArea& area)
+{
+    if (!accessibilityListened()) return nullptr;
+    return dynamic_cast<ClientAreaAccessible*>(QAccessible::queryAccessibleInterface(&area));
+}
+
 } // namespace
 
 void installGameAccessibility()
@@ -47,6 +61,21 @@ void installGameAccessibility()
         return true;
     }();
     (void)installed;
+}
+
+void readBoardFrom(ClientArea& area, const DrawnPosition& drawn)
+{
+    drawnPositions.emplace_back(&area, &drawn);
+    QObject::connect(&area, &QObject::destroyed, [gone = &area] {
+        std::erase_if(drawnPositions, [gone](const auto& entry) { return entry.first == gone; });
+    });
+}
+
+const DrawnPosition* drawnPositionOf(const ClientArea& area)
+{
+    for (const auto& [shownOn, drawn] : drawnPositions)
+        if (shownOn == &area) return drawn;
+    return nullptr;
 }
 
 bool accessibilityListened()
@@ -65,11 +94,48 @@ void listenToAccessibilityForTests(QAccessible::UpdateHandler listener)
     testListener = listener;
 }
 
-void announceDrawnTick(ClientArea& area)
+QString lastAnnouncedMessage()
+{
+    return lastMessage;
+}
+
+void announceMessage(QAccessibleInterface* part, const QString& message)
+{
+    lastMessage = message;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(part, message);
+    sendAccessibilityEvent(event);
+#else
+    if (testListener) {
+        QAccessibleEvent event(part, QAccessible::DescriptionChanged);
+        testListener(&event);
+    }
+    // Qt's own description change names the part, not the text: the
+    // message goes on the bus itself.
+    sendDescriptionChange(part, message);
+#endif
+}
+
+void announceTick(ClientArea& area)
+{
+    if (ClientAreaAccessible* board = listenedArea(area)) board->announceTick();
+}
+
+void announceCursor(ClientArea& area)
+{
+    if (ClientAreaAccessible* board = listenedArea(area)) board->announceCursor();
+}
+
+void announcePress(ClientArea& area, const PressOutcome& outcome, int scoreAfter)
+{
+    if (ClientAreaAccessible* board = listenedArea(area)) board->announcePress(outcome, scoreAfter);
+}
+
+void announceRename(QObject& part)
 {
     if (!accessibilityListened()) return;
-    if (auto* board = dynamic_cast<ClientAreaAccessible*>(QAccessible::queryAccessibleInterface(&area)))
-        board->announceChanges();
+    QAccessibleEvent renamed(&part, QAccessible::NameChanged);
+    sendAccessibilityEvent(renamed);
 }
 
 void showCheckMark(QAction& item, bool checked)

@@ -9,7 +9,6 @@ namespace lumera {
 namespace {
 
 using geometry::kBoardPixels;
-using geometry::kCellPixels;
 
 const QRect kBoardRect(0, 0, kBoardPixels, kBoardPixels);
 const QRect kPanelRect(geometry::kPanelLeft, 0, geometry::kFrame.width - geometry::kPanelLeft, geometry::kFrame.height);
@@ -17,6 +16,11 @@ const QRect kPanelRect(geometry::kPanelLeft, 0, geometry::kFrame.width - geometr
 QRect onScreen(const ClientArea& area, const QRect& local)
 {
     return QRect(area.mapToGlobal(local.topLeft()), local.size());
+}
+
+QPoint toQPoint(geometry::Point point)
+{
+    return QPoint(point.x, point.y);
 }
 
 void send(QAccessibleInterface* about, QAccessible::Event kind)
@@ -29,18 +33,13 @@ void send(QAccessibleInterface* about, QAccessible::Event kind)
 
 // --- the client area ---------------------------------------------------------
 
-ClientAreaAccessible::ClientAreaAccessible(ClientArea* area) : QAccessibleWidget(area, QAccessible::Pane)
+ClientAreaAccessible::ClientAreaAccessible(ClientArea* area)
+    : QAccessibleWidget(area, QAccessible::Pane), drawn_(drawnPositionOf(*area))
 {
-    const TickState* tick = area->shownTickState();
-    if (const Game* now = game(); now && tick) keepShown(*now, tick->tally);
-}
-
-void ClientAreaAccessible::keepShown(const Game& game, const CodeTally& tally)
-{
-    shown_.board = game.board;
-    shown_.colourCount = game.colourCount;
-    shown_.score = game.score;
-    shownTally_ = tally;
+    if (drawn_) {
+        ticksTold_ = drawn_->ticksDrawn;
+        boardTold_ = drawn_->board;
+    }
 }
 
 ClientAreaAccessible::~ClientAreaAccessible()
@@ -57,7 +56,10 @@ BoardTableAccessible* ClientAreaAccessible::board() const
 
 StatusPanelAccessible* ClientAreaAccessible::panel() const
 {
-    if (!panel_) panel_ = registered(new StatusPanelAccessible(const_cast<ClientAreaAccessible*>(this)));
+    if (!panel_) {
+        panel_ = registered(new StatusPanelAccessible(const_cast<ClientAreaAccessible*>(this)));
+        const_cast<ClientAreaAccessible*>(this)->panelTold_ = panel_->shownText();
+    }
     return panel_;
 }
 
@@ -91,33 +93,69 @@ QAccessibleInterface* ClientAreaAccessible::childAt(int x, int y) const
     return nullptr;
 }
 
+bool ClientAreaAccessible::boardHasKeyboard() const
+{
+    return drawn_ && area()->hasFocus() && area()->boardUncovered();
+}
+
+QAccessibleInterface* ClientAreaAccessible::cursorCell() const
+{
+    const Cell at = area()->cursor().cell();
+    return board()->cell(at.x, at.y);
+}
+
+QAccessibleInterface* ClientAreaAccessible::focusChild() const
+{
+    return boardHasKeyboard() ? cursorCell() : nullptr;
+}
+
 QString ClientAreaAccessible::text(QAccessible::Text kind) const
 {
     if (kind == QAccessible::Name) return QStringLiteral("Игра");
     return QAccessibleWidget::text(kind);
 }
 
-void ClientAreaAccessible::announceChanges()
+void ClientAreaAccessible::announceTick()
 {
-    const Game* now = game();
-    const TickState* tick = area()->shownTickState();
-    if (!now || !tick) return;
-    const QString panelWas = panel()->shownText();
-    const bool panelChanged = tick->tally != shownTally_ || now->colourCount != shown_.colourCount ||
-                              now->score != shown_.score;
-    const Board boardWas = shown_.board;
-    keepShown(*now, tick->tally);
-
-    for (int x = 0; x < Board::kSize; ++x) {
-        const CellCode* is = now->board.column(x);
-        const CellCode* was = boardWas.column(x);
-        for (int y = 0; y < Board::kSize; ++y)
-            if (is[y] != was[y]) send(board()->cell(x, y), QAccessible::NameChanged);
+    if (!drawn_) return;
+    if (drawn_->ticksDrawn != ticksTold_) {
+        ticksTold_ = drawn_->ticksDrawn;
+        announcePanelChange();
+        if (drawn_->board != boardTold_) {
+            boardTold_ = drawn_->board;
+            if (board_) board_->renewCells();
+            return;
+        }
     }
-    if (!panelChanged) return;
-    QAccessibleTextUpdateEvent textChange(panel(), 0, panelWas, panel()->shownText());
+    // A tick that changed no cell: the board stands still.
+    if (!settlingAfterPress_) return;
+    settlingAfterPress_ = false;
+    announceCursor();
+}
+
+void ClientAreaAccessible::announcePanelChange()
+{
+    if (!panel_) return; // no client has seen it yet
+    const QString now = panel_->shownText();
+    if (now == panelTold_) return;
+    QAccessibleTextUpdateEvent textChange(panel_, 0, panelTold_, now);
     sendAccessibilityEvent(textChange);
-    send(panel(), QAccessible::NameChanged);
+    send(panel_, QAccessible::NameChanged);
+    panelTold_ = now;
+}
+
+void ClientAreaAccessible::announceCursor()
+{
+    if (!boardHasKeyboard()) return;
+    send(cursorCell(), QAccessible::Focus);
+}
+
+void ClientAreaAccessible::announcePress(const PressOutcome& outcome, int scoreAfter)
+{
+    if (!drawn_) return;
+    const bool onKeyboard = boardHasKeyboard();
+    announceMessage(onKeyboard ? cursorCell() : board(), pressMessage(outcome, drawn_->colourCount, scoreAfter));
+    settlingAfterPress_ = onKeyboard && outcome.groupSize > 0;
 }
 
 // --- the board ---------------------------------------------------------------
@@ -126,7 +164,15 @@ BoardTableAccessible::BoardTableAccessible(ClientAreaAccessible* owner) : owner_
 
 BoardTableAccessible::~BoardTableAccessible()
 {
-    for (QAccessibleInterface* made : cells_) forget(made);
+    renewCells();
+}
+
+void BoardTableAccessible::renewCells()
+{
+    for (QAccessibleInterface*& made : cells_) {
+        forget(made);
+        made = nullptr;
+    }
 }
 
 QAccessibleInterface* BoardTableAccessible::cell(int column, int row) const
@@ -164,8 +210,8 @@ int BoardTableAccessible::indexOfChild(const QAccessibleInterface* child) const
 QAccessibleInterface* BoardTableAccessible::childAt(int x, int y) const
 {
     const QPoint at = owner_->area()->mapFromGlobal(QPoint(x, y));
-    if (!kBoardRect.contains(at)) return nullptr;
-    return cell(at.x() / kCellPixels, at.y() / kCellPixels);
+    const std::optional<Cell> under = geometry::cellUnder(at.x(), at.y());
+    return under ? cell(under->x, under->y) : nullptr;
 }
 
 QString BoardTableAccessible::text(QAccessible::Text kind) const
@@ -186,9 +232,9 @@ QAccessible::State BoardTableAccessible::state() const
     // Shown while a click reaches any of its cells.
     const ClientArea& area = *owner_->area();
     state.invisible = true;
-    for (int y = kCellPixels / 2; y < kBoardPixels && state.invisible; y += kCellPixels)
-        for (int x = kCellPixels / 2; x < kBoardPixels && state.invisible; x += kCellPixels)
-            if (area.reaches(QPoint(x, y))) state.invisible = false;
+    for (int y = 0; y < Board::kSize && state.invisible; ++y)
+        for (int x = 0; x < Board::kSize && state.invisible; ++x)
+            if (area.reaches(toQPoint(geometry::cellCentre(Cell{x, y})))) state.invisible = false;
     return state;
 }
 
@@ -202,28 +248,37 @@ void* BoardTableAccessible::interface_cast(QAccessible::InterfaceType type)
 
 QPoint BoardCellAccessible::centre() const
 {
-    return QPoint(cell_.x * kCellPixels + kCellPixels / 2, cell_.y * kCellPixels + kCellPixels / 2);
+    return toQPoint(geometry::cellCentre(cell_));
+}
+
+bool BoardCellAccessible::shown() const
+{
+    return table_->owner()->drawn() && area()->reaches(centre());
 }
 
 QString BoardCellAccessible::text(QAccessible::Text kind) const
 {
-    const Game* game = table_->owner()->game();
-    if (!game || !area()->reaches(centre())) return {};
-    if (kind == QAccessible::Name) return cellWord(table_->owner()->shown().board.at(cell_.x, cell_.y));
-    if (kind == QAccessible::Description) return groupDescription(rightPress(*game, cell_));
+    if (!shown()) return {};
+    const DrawnPosition& drawn = *table_->owner()->drawn();
+    if (kind == QAccessible::Name) return cellWord(drawn.board.at(cell_.x, cell_.y));
+    if (kind == QAccessible::Description) return cellDescription(drawn, cell_);
     return {};
 }
 
 QRect BoardCellAccessible::rect() const
 {
-    return onScreen(*area(), QRect(cell_.x * kCellPixels, cell_.y * kCellPixels, kCellPixels, kCellPixels));
+    const geometry::Rect r = geometry::cellRect(cell_);
+    return onScreen(*area(), QRect(r.x, r.y, r.width, r.height));
 }
 
 QAccessible::State BoardCellAccessible::state() const
 {
     QAccessible::State state;
     state.readOnly = true;
-    state.invisible = !area()->reaches(centre());
+    state.focusable = true;
+    state.invisible = !shown();
+    const ClientAreaAccessible& owner = *table_->owner();
+    state.focused = owner.boardHasKeyboard() && owner.area()->cursor().cell() == cell_;
     return state;
 }
 
@@ -249,12 +304,12 @@ void BoardCellAccessible::doAction(const QString& name)
 
 bool StatusPanelAccessible::shown() const
 {
-    return owner_->game() && owner_->area()->reaches(kPanelRect.center());
+    return owner_->drawn() && owner_->area()->reaches(kPanelRect.center());
 }
 
 QString StatusPanelAccessible::shownText() const
 {
-    return shown() ? panelText(owner_->shown(), owner_->shownTally()) : QString();
+    return shown() ? panelText(*owner_->drawn()) : QString();
 }
 
 QString StatusPanelAccessible::text(QAccessible::Text kind) const

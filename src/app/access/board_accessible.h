@@ -8,7 +8,8 @@
 #include "app/access/accessible_text.h"
 #include "app/access/virtual_child.h"
 #include "app/window/client_area.h"
-#include "board/game.h"
+#include "board/press.h"
+#include "core/drawn_position.h"
 
 namespace lumera {
 
@@ -16,8 +17,9 @@ class BoardTableAccessible;
 class StatusPanelAccessible;
 
 // The client area to assistive technology: the board as a 32 x 32 table of
-// cells and the status panel as text, then the parts that lie over the
-// board. The board and the panel are read from the game the area shows.
+// cells and the status panel as a status bar, then the parts that lie over
+// the board. Both are read from what the last tick that drew showed. While
+// the board has the keyboard, the focus is the cell under its cursor.
 class ClientAreaAccessible : public QAccessibleWidget {
 public:
     explicit ClientAreaAccessible(ClientArea* area);
@@ -27,35 +29,42 @@ public:
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
+    QAccessibleInterface* focusChild() const override;
     QString text(QAccessible::Text kind) const override;
 
     ClientArea* area() const { return static_cast<ClientArea*>(widget()); }
-    // The game as it stands, or none before the window names it: what a
-    // press acts on.
-    const Game* game() const { return area()->shownGame(); }
-    // The board, counts and score as the last tick that drew showed them
-    // (or as they stood when the interface was made): what is read.
-    const Game& shown() const { return shown_; }
-    const CodeTally& shownTally() const { return shownTally_; }
+    // What the last tick that drew showed; none before the window names it.
+    const DrawnPosition* drawn() const { return drawn_; }
+    // Whether the board has the keyboard: then its cursor's cell is the focus.
+    bool boardHasKeyboard() const;
 
-    // Takes what the tick that just drew showed, and sends what changed: a
-    // name change for each cell whose code changed, and a text change for
-    // the panel when a count or the score changed.
-    void announceChanges();
+    // After a tick: when one drew and the board changed, the cells are made
+    // anew (a client holds no stale name or group), and the panel's change
+    // is sent; once the board stands still after a press, the cursor's cell
+    // is the focus again, so its new content is spoken.
+    void announceTick();
+    // The cursor's cell becomes the focus.
+    void announceCursor();
+    // Speaks what the press scored and the score after it.
+    void announcePress(const PressOutcome& outcome, int scoreAfter);
 
 private:
     BoardTableAccessible* board() const;
     StatusPanelAccessible* panel() const;
+    QAccessibleInterface* cursorCell() const;
+    void announcePanelChange();
 
     // The virtual children come first, then the widgets over the board.
     static constexpr int kVirtualChildren = 2;
     mutable BoardTableAccessible* board_ = nullptr;
     mutable StatusPanelAccessible* panel_ = nullptr;
 
-    // Only the board, the colour count, the score and the tally are kept.
-    void keepShown(const Game& game, const CodeTally& tally);
-    Game shown_;
-    CodeTally shownTally_{};
+    const DrawnPosition* drawn_ = nullptr;
+    // What the events sent so far told of: the tick, board and panel.
+    std::uint64_t ticksTold_ = 0;
+    Board boardTold_;
+    QString panelTold_;
+    bool settlingAfterPress_ = false;
 };
 
 // The board: a table of 32 rows and 32 columns whose cells are named by
@@ -68,6 +77,9 @@ public:
 
     QAccessibleInterface* cell(int column, int row) const;
     ClientAreaAccessible* owner() const { return owner_; }
+    // Forgets every cell made so far: the next ask makes it anew, under a
+    // new identity.
+    void renewCells();
 
     bool isValid() const override { return owner_->isValid(); }
     QObject* object() const override { return nullptr; }
@@ -143,19 +155,20 @@ public:
 
 private:
     QPoint centre() const;
+    bool shown() const;
     ClientArea* area() const { return table_->owner()->area(); }
     BoardTableAccessible* table_;
     Cell cell_;
 };
 
-// The status panel: its lines as text, and as its name.
+// The status panel: a status bar whose lines are its text and its name.
 class StatusPanelAccessible : public VirtualLeafAccessible, public PlainAccessibleText {
 public:
     explicit StatusPanelAccessible(ClientAreaAccessible* owner) : VirtualLeafAccessible(owner), owner_(owner) {}
 
     QString text(QAccessible::Text kind) const override;
     QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::Role role() const override { return QAccessible::StatusBar; }
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
 

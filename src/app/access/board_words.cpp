@@ -48,13 +48,42 @@ QString groupDescription(PressOutcome outcome)
         .arg(QString::fromUtf8(points));
 }
 
-QString panelText(const Game& game, const CodeTally& tally)
+QString howAGameStarts()
+{
+    return QStringLiteral("Игра не начата. Чтобы начать, откройте меню клавишей F10 и выберите "
+                          "«Файл», «Случайное поле» и сложность, или готовую карту в «Файл», «Изображение», «Выбрать»");
+}
+
+QString cellDescription(const DrawnPosition& drawn, Cell cell)
+{
+    if (drawn.colourCount <= 0) return howAGameStarts();
+    Game probe;
+    probe.board = drawn.board;
+    probe.colourCount = drawn.colourCount;
+    return groupDescription(rightPress(probe, cell));
+}
+
+QString pressMessage(PressOutcome outcome, std::int32_t colourCount, std::int32_t scoreAfter)
+{
+    if (colourCount <= 0) return howAGameStarts();
+    if (outcome.groupSize <= 0) return QStringLiteral("Не убирается");
+    const char* cells = plural(outcome.groupSize, "клетка", "клетки", "клеток");
+    const char* points = plural(outcome.points, "очко", "очка", "очков");
+    return QStringLiteral("Убрано %1 %2: %3 %4. Всего %5")
+        .arg(outcome.groupSize)
+        .arg(QString::fromUtf8(cells))
+        .arg(outcome.points)
+        .arg(QString::fromUtf8(points))
+        .arg(scoreAfter);
+}
+
+QString panelText(const DrawnPosition& drawn)
 {
     QString text;
-    for (CellCode colour = 1; colour <= kPanelLines && colour <= game.colourCount; ++colour)
-        text += QString::fromUtf8(panelLabel(colour)) + QString::number(tally[static_cast<std::size_t>(colour)]) +
+    for (CellCode colour = 1; colour <= kPanelLines && colour <= drawn.colourCount; ++colour)
+        text += QString::fromUtf8(panelLabel(colour)) + QString::number(drawn.tally[static_cast<std::size_t>(colour)]) +
                 QLatin1Char('\n');
-    return text + QStringLiteral("Очки=") + QString::number(game.score);
+    return text + QStringLiteral("Очки=") + QString::number(drawn.score);
 }
 
 } // namespace lumera

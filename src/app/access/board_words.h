@@ -2,9 +2,8 @@
 
 #include <QString>
 
-#include "board/game.h"
 #include "board/press.h"
-#include "tick/tick_state.h"
+#include "core/drawn_position.h"
 
 namespace lumera {
 
@@ -19,8 +18,20 @@ QString cellWord(CellCode code);
 // points it scores, or that it cannot be removed.
 QString groupDescription(PressOutcome outcome);
 
+// How a game starts, for the first board, which no press can play.
+QString howAGameStarts();
+
+// A cell of the drawn board described: what a left press on it would do;
+// on the first board, which no press can play, how a game starts.
+QString cellDescription(const DrawnPosition& drawn, Cell cell);
+
+// What a left press did, said once it is made: the group it removed and its
+// points, then the score; a refused press cannot be removed (or, on the
+// first board, how a game starts).
+QString pressMessage(PressOutcome outcome, std::int32_t colourCount, std::int32_t scoreAfter);
+
 // The status panel's lines as it shows them, one per line: a count for each
 // colour in play ("Красный=175"), then "Очки=" and the score.
-QString panelText(const Game& game, const CodeTally& tally);
+QString panelText(const DrawnPosition& drawn);
 
 } // namespace lumera

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QPointer>
 
@@ -28,6 +29,21 @@ QAccessibleInterface* partAtPath(const QString& path)
     bool isNumber = false;
     const QAccessible::Id id = name.toUInt(&isNumber);
     return isNumber ? QAccessible::accessibleInterface(id) : nullptr;
+}
+
+// AT-SPI's role of a menu item with a check mark. Qt gives it the plain
+// menu item's role, and before 6.8 not its checkable state either, so a
+// screen reader would leave out the state of an item not checked.
+constexpr quint32 kCheckMenuItemRole = 8;
+
+bool isCheckMenuItem(QAccessibleInterface* part)
+{
+    return part && part->isValid() && part->role() == QAccessible::MenuItem && part->state().checkable;
+}
+
+bool asksRole(const QDBusMessage& message)
+{
+    return message.interface() == QStringLiteral("org.a11y.atspi.Accessible") && message.member() == QStringLiteral("GetRole");
 }
 
 RequestedPart extentsOf(QAccessibleInterface* part)
@@ -55,9 +71,15 @@ public:
         const ScreenedRequest screened =
             screenRequest(message.interface(), message.member(), message.signature(), message.arguments(),
                           [&message] { return extentsOf(partAtPath(message.path())); });
-        if (!screened.refused) return bridge_->handleMessage(message, connection);
-        connection.send(message.createErrorReply(screened.errorName, screened.errorText));
-        return true;
+        if (screened.refused) {
+            connection.send(message.createErrorReply(screened.errorName, screened.errorText));
+            return true;
+        }
+        if (asksRole(message) && isCheckMenuItem(partAtPath(message.path()))) {
+            connection.send(message.createReply(QVariant::fromValue(kCheckMenuItemRole)));
+            return true;
+        }
+        return bridge_->handleMessage(message, connection);
     }
 
 private:
@@ -90,6 +112,18 @@ void guardAccessibilityBridge()
         bus.registerVirtualObject(kPartsPath, bridge, QDBusConnection::SubPath);
         delete guard;
     }
+}
+
+void sendDescriptionChange(QAccessibleInterface* part, const QString& text)
+{
+    QDBusConnection bus(kBusConnectionName);
+    if (!part || !bus.isConnected() || !dynamic_cast<BridgeGuard*>(bus.objectRegisteredAt(kPartsPath))) return;
+    const QString path = kPartsPath + QLatin1Char('/') + QString::number(QAccessible::uniqueId(part));
+    QDBusMessage signal =
+        QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
+    signal << QStringLiteral("accessible-description") << 0 << 0 << QVariant::fromValue(QDBusVariant(text))
+           << QVariantMap();
+    bus.send(signal);
 }
 
 void keepAccessibilityBridgeGuarded()

@@ -1,5 +1,7 @@
 #include "app/access/chooser_accessible.h"
 
+#include "app/access/readable_russian.h"
+
 namespace lumera {
 
 bool playerSees(const QWidget& part)
@@ -161,7 +163,7 @@ void MapPreviewAccessible::doAction(const QString& name)
 QString CaptionAccessible::text(QAccessible::Text kind) const
 {
     if (kind != QAccessible::Name || !playerSees(*widget())) return {};
-    return static_cast<const QLabel*>(widget())->text();
+    return readableRussian(static_cast<const QLabel*>(widget())->text());
 }
 
 QAccessible::State CaptionAccessible::state() const

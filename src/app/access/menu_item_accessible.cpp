@@ -1,5 +1,7 @@
 #include "app/access/menu_item_accessible.h"
 
+#include "app/access/readable_russian.h"
+
 namespace lumera {
 
 QMenu* CheckableMenuItemAccessible::menu() const
@@ -20,7 +22,7 @@ QString CheckableMenuItemAccessible::text(QAccessible::Text kind) const
     if (kind != QAccessible::Name) return {};
     QString name = item()->text();
     name.remove(QLatin1Char('&'));
-    return name;
+    return readableRussian(name);
 }
 
 QRect CheckableMenuItemAccessible::rect() const

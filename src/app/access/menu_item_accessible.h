@@ -7,8 +7,9 @@
 namespace lumera {
 
 // A menu item with a check mark (an option, a texture set) to assistive
-// technology: a check box in its menu, checked as its mark shows, whose
-// action chooses it as a click does.
+// technology: a checkable item of its menu, counted among its items,
+// checked as its mark shows, whose action chooses it as a click does. (The
+// bus is told it is a check menu item: see bridge_guard.cpp.)
 class CheckableMenuItemAccessible : public QAccessibleObject, public QAccessibleActionInterface {
 public:
     explicit CheckableMenuItemAccessible(QAction* item) : QAccessibleObject(item) {}
@@ -21,7 +22,7 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text kind) const override;
     QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::CheckBox; }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
 

@@ -1,13 +1,49 @@
 #include "app/window/client_area.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "tick/frame_geometry.h"
+
 namespace lumera {
+namespace {
+
+QRect cellRect(Cell cell)
+{
+    const geometry::Rect r = geometry::cellRect(cell);
+    return QRect(r.x, r.y, r.width, r.height);
+}
+
+// Two rings on the cell's edge, a light one outside a dark one, so that one
+// of them stands out on any colour, texture or bubble; the cell's middle
+// keeps its colour.
+void drawCursor(QPainter& painter, Cell cell)
+{
+    const QRect outer = cellRect(cell);
+    const QRect inner = outer.adjusted(1, 1, -1, -1);
+    painter.setPen(Qt::NoPen);
+    for (const auto& [ring, colour] : {std::pair{outer, Qt::white}, std::pair{inner, Qt::black}}) {
+        painter.setBrush(colour);
+        painter.drawRect(ring.x(), ring.y(), ring.width(), 1);
+        painter.drawRect(ring.x(), ring.bottom(), ring.width(), 1);
+        painter.drawRect(ring.x(), ring.y() + 1, 1, ring.height() - 2);
+        painter.drawRect(ring.right(), ring.y() + 1, 1, ring.height() - 2);
+    }
+}
+
+// Keys the board takes come alone or with Shift, which holds the preview.
+bool withoutCommandModifiers(const QKeyEvent& event)
+{
+    return (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+}
+
+} // namespace
 
 ClientArea::ClientArea(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void ClientArea::setClientSize(int width, int height)
@@ -63,15 +99,100 @@ void ClientArea::clickAt(QPoint at)
     reportPress(onRelease_, Qt::LeftButton, at);
 }
 
+bool ClientArea::overlaid() const
+{
+    for (QObject* child : children())
+        if (auto* part = qobject_cast<QWidget*>(child); part && part->isVisibleTo(this)) return true;
+    return false;
+}
+
+QPoint ClientArea::cursorCentre() const
+{
+    const geometry::Point centre = geometry::cellCentre(cursor_.cell());
+    return QPoint(centre.x, centre.y);
+}
+
 void ClientArea::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.drawImage(event->rect().topLeft(), shown().image(), event->rect());
+    if (cursorDrawn()) drawCursor(painter, cursor_.cell());
+}
+
+void ClientArea::repaintCursor(Cell was)
+{
+    update(cellRect(was));
+    update(cellRect(cursor_.cell()));
+    if (onCursor_) onCursor_();
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* event)
 {
+    if (cursor_.shown()) {
+        cursor_.hide();
+        repaintCursor(cursor_.cell());
+    }
     reportPress(onPress_, *event);
+}
+
+void ClientArea::keyPressEvent(QKeyEvent* event)
+{
+    if (boardUncovered() && withoutCommandModifiers(*event) && pressBoardKey(*event)) return;
+    QWidget::keyPressEvent(event);
+}
+
+bool ClientArea::pressBoardKey(const QKeyEvent& event)
+{
+    const Cell was = cursor_.cell();
+    if (event.key() == Qt::Key_Shift) {
+        if (!keyPreviewHeld_) {
+            keyPreviewHeld_ = true;
+            reportPress(onPress_, Qt::RightButton, cursorCentre());
+        }
+        return true;
+    }
+    if (isPressKey(event)) {
+        // A key held down presses once.
+        if (event.isAutoRepeat()) return true;
+        // The cell pressed is the one the player was told of, drawn or not.
+        if (!cursor_.shown()) {
+            cursor_.show();
+            repaintCursor(was);
+        }
+        clickAt(cursorCentre());
+        return true;
+    }
+    if (!cursor_.takeKey(event.key())) return false;
+    repaintCursor(was);
+    if (keyPreviewHeld_) reportPress(onPress_, Qt::RightButton, cursorCentre());
+    return true;
+}
+
+void ClientArea::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Shift && !event->isAutoRepeat() && keyPreviewHeld_) {
+        endKeyPreview();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void ClientArea::endKeyPreview()
+{
+    keyPreviewHeld_ = false;
+    reportPress(onRelease_, Qt::RightButton, cursorCentre());
+}
+
+void ClientArea::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (onCursor_) onCursor_();
+}
+
+void ClientArea::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    if (keyPreviewHeld_) endKeyPreview();
 }
 
 void ClientArea::mouseDoubleClickEvent(QMouseEvent* event)

@@ -2,16 +2,25 @@
 
 #include <QWidget>
 
+#include <functional>
+
+#include "app/window/board_cursor.h"
 #include "app/window/press_input.h"
-#include "board/game.h"
 #include "platform/drawing/surface.h"
-#include "tick/tick_state.h"
 
 namespace lumera {
 
 // The window's client area. It shows the last frame presented to it (also
 // when it is uncovered again) and passes the presses and releases that land
 // on it, not on a visible child, to the window's handlers.
+//
+// It is the board's place in the keyboard's order too. While nothing lies
+// over the board, the cursor keys show and move the keyboard's cursor,
+// drawn over the frame on its cell's outer two pixels; Space and Return
+// press the cursor's cell as a left click at its centre does, and Shift
+// held down shows the right button's preview there (the press handlers see
+// the same presses a mouse gives). A press of any mouse button hides the
+// cursor until the next cursor key.
 //
 // A frame that covers the area exactly is shown from its own pixels, not
 // copied: copying 1.2 MB at every tick would cost as much as drawing it, and
@@ -35,17 +44,10 @@ public:
 
     void setPressHandler(PressHandler handler) { onPress_ = std::move(handler); }
     void setReleaseHandler(PressHandler handler) { onRelease_ = std::move(handler); }
+    // Called when the cursor shows, moves or hides, and when the board
+    // takes the keyboard.
+    void setCursorHandler(std::function<void()> handler) { onCursor_ = std::move(handler); }
 
-    // The game whose frames the area shows and the tick's state drawn with
-    // it, for whoever reads the board and the panel as text; none until the
-    // window names them.
-    void setShownGame(const Game& game, const TickState& tickState)
-    {
-        shownGame_ = &game;
-        shownTickState_ = &tickState;
-    }
-    const Game* shownGame() const { return shownGame_; }
-    const TickState* shownTickState() const { return shownTickState_; }
     // Whether a press at the pixel reaches the area: it lies on the area,
     // the area is shown, and no visible part (the overlay panel) covers it.
     bool reaches(QPoint at) const;
@@ -53,13 +55,31 @@ public:
     // release; nothing where a press would not reach the area.
     void clickAt(QPoint at);
 
+    // Whether the board shows, with nothing over it: only then does it take
+    // keys and show the cursor.
+    bool boardUncovered() const { return isVisible() && !overlaid(); }
+    const BoardCursor& cursor() const { return cursor_; }
+    // Whether the cursor is drawn now.
+    bool cursorDrawn() const { return cursor_.shown() && boardUncovered(); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    bool overlaid() const;
+    // The key's press on the board, or false when it is none of the board's keys.
+    bool pressBoardKey(const QKeyEvent& event);
+    void repaintCursor(Cell was);
+    QPoint cursorCentre() const;
+    void endKeyPreview();
+
     // Makes what is shown independent of the presented frame's pixels.
     void keepShownPixels();
 
@@ -77,8 +97,9 @@ private:
     CopiedFrame copied_;
     PressHandler onPress_;
     PressHandler onRelease_;
-    const Game* shownGame_ = nullptr;
-    const TickState* shownTickState_ = nullptr;
+    std::function<void()> onCursor_;
+    BoardCursor cursor_;
+    bool keyPreviewHeld_ = false;
 };
 
 } // namespace lumera

@@ -5,7 +5,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 
-#include "app/access/accessibility.h"
+#include "app/access/game_accessibility.h"
 #include "app/window/app_title.h"
 #include "app/window/keyboard_menu_bar.h"
 #include "app/window/menu_keys.h"
@@ -30,7 +30,7 @@ MainWindow::MainWindow(GameCore& core, ErrorDisplay& errors) : core_(core), erro
     menu_.build(menuBar());
     openMenusFromTheKeyboard(*this, *menuBar());
     clientArea_ = new ClientArea(this);
-    clientArea_->setShownGame(core_.game(), core_.tickState());
+    readBoardFrom(*clientArea_, core_.drawnPosition());
     setCentralWidget(clientArea_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     clientArea_->setClientSize(geometry::kDesignClient.width, geometry::kDesignClient.height);
@@ -38,6 +38,7 @@ MainWindow::MainWindow(GameCore& core, ErrorDisplay& errors) : core_(core), erro
 
     connectPresses();
     connectMenu();
+    clientArea_->setFocus(Qt::OtherFocusReason);
     clock_.setHandler([this] { runGuarded(errors_, [this] { runWindowTick(); }); });
     clock_.start();
 }
@@ -53,6 +54,7 @@ void MainWindow::connectPresses()
     clientArea_->setPressHandler([this](Qt::MouseButton b, int x, int y) { act([&] { pressOnClientArea(b, x, y); }); });
     clientArea_->setReleaseHandler([this](Qt::MouseButton, int, int) { act([this] { releaseOnClientArea(); }); });
     overlayPanel_->mapList().setPressHandler([this](Qt::MouseButton, int, int) { act([this] { previewSelectedMap(); }); });
+    clientArea_->setCursorHandler([this] { announceCursor(*clientArea_); });
     overlayPanel_->mapPreview().setPressHandler([this](Qt::MouseButton, int, int) { act([this] { loadPreviewedMap(); }); });
 }
 
@@ -78,7 +80,7 @@ void MainWindow::runWindowTick()
     const TickResult result = core_.tick();
     const Surface& frame = core_.frame().surface();
     if (result == TickResult::drew || !clientArea_->shows(frame)) clientArea_->present(frame);
-    if (result == TickResult::drew) announceDrawnTick(*clientArea_);
+    announceTick(*clientArea_);
     if (result == TickResult::skipped) clock_.sleep();
 }
 
@@ -105,8 +107,12 @@ void MainWindow::refreshMenu()
 // A press on the board; the status panel's presses are refused by the core.
 void MainWindow::pressOnClientArea(Qt::MouseButton button, int x, int y)
 {
-    if (button == Qt::LeftButton) core_.leftPress(x, y);
-    else if (button == Qt::RightButton) core_.rightPress(x, y);
+    if (button == Qt::LeftButton) {
+        const PressOutcome outcome = core_.leftPress(x, y);
+        announcePress(*clientArea_, outcome, core_.game().score);
+    } else if (button == Qt::RightButton) {
+        core_.rightPress(x, y);
+    }
 }
 
 void MainWindow::restart()

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 
-#include "app/access/accessibility.h"
+#include "app/access/game_accessibility.h"
 #include "app/window/widget_style.h"
 #include "app/window/window_geometry.h"
 
@@ -97,11 +97,20 @@ void OverlayPanel::updateKeyboardReach(bool chooserWasShown)
     const bool reachable = chooserShown();
     mapList_->setFocusPolicy(reachable ? Qt::StrongFocus : Qt::NoFocus);
     mapPreview_->setFocusPolicy(reachable ? Qt::TabFocus : Qt::NoFocus);
+    // The board beneath takes the keyboard only while the panel leaves it
+    // uncovered.
+    QWidget& board = *parentWidget();
+    board.setFocusPolicy(panelShown_ ? Qt::NoFocus : Qt::StrongFocus);
+    QWidget* focus = window()->focusWidget();
     if (reachable && !chooserWasShown) {
         mapList_->setFocus(Qt::OtherFocusReason);
-    } else if (QWidget* focus = window()->focusWidget(); !reachable && isAncestorOf(focus)) {
-        // The window then has the keyboard as it has at its start: keys go
-        // to it, and the menu bar takes them when it has a title highlighted.
+    } else if (panelShown_ && focus == &board) {
+        // Under the history: keys go to the window, and the menu bar takes
+        // them when it has a title highlighted.
+        board.clearFocus();
+    } else if (!panelShown_ && (focus == nullptr || isAncestorOf(focus))) {
+        board.setFocus(Qt::OtherFocusReason);
+    } else if (!reachable && isAncestorOf(focus)) {
         focus->clearFocus();
     }
 }
@@ -110,9 +119,7 @@ void OverlayPanel::setPreviewedMapName(const QString& name)
 {
     if (name == previewedMapName_) return;
     previewedMapName_ = name;
-    if (!accessibilityListened()) return;
-    QAccessibleEvent renamed(mapPreview_, QAccessible::NameChanged);
-    sendAccessibilityEvent(renamed);
+    announceRename(*mapPreview_);
 }
 
 void OverlayPanel::setShown(bool& flag, QWidget* part, bool shown)

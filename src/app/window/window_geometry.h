@@ -7,18 +7,6 @@
 // panel that holds the map chooser and the history.
 namespace lumera::geometry {
 
-struct Point {
-    int x;
-    int y;
-};
-
-struct Rect {
-    int x;
-    int y;
-    int width;
-    int height;
-};
-
 // The window where the design puts it and the client area it designs; the
 // game lays the client area out to exactly the frame.
 inline constexpr Point kDesignPosition{222, 66};
