@@ -177,10 +177,10 @@ TEST_F(WindowAccessibilityTest, TheBoardIsATableOfCellsAndThePanelIsText)
         const char* description;
     };
     const std::vector<Row> rows{
-        {0, 0, "Красный", "Группа из 3 клеток: 9 очков"},
-        {1, 1, "Желтый", "Не убирается"},
-        {2, 3, "Синий", "Группа из 6 клеток: 36 очков"},
-        {31, 31, "Желтый", "Группа из 1014 клеток: 1028196 очков"},
+        {0, 0, "Красный", "Ряд 1, столбец 1. Группа из 3 клеток: 9 очков"},
+        {1, 1, "Желтый", "Ряд 2, столбец 2. Не убирается"},
+        {2, 3, "Синий", "Ряд 3, столбец 4. Группа из 6 клеток: 36 очков"},
+        {31, 31, "Желтый", "Ряд 32, столбец 32. Группа из 1014 клеток: 1028196 очков"},
     };
     for (const Row& row : rows) {
         QAccessibleInterface* c = cell(row.row, row.column);
@@ -299,7 +299,7 @@ TEST_F(WindowAccessibilityTest, TheFocusIsTheCellUnderTheKeyboardsCursor)
     EXPECT_EQ(area()->focusChild(), cell(1, 0));
     EXPECT_TRUE(cell(1, 0)->state().focused);
     EXPECT_FALSE(cell(0, 0)->state().focused);
-    EXPECT_EQ(cell(1, 0)->text(QAccessible::Description).toStdString(), "Группа из 3 клеток: 9 очков");
+    EXPECT_EQ(cell(1, 0)->text(QAccessible::Description).toStdString(), "Ряд 2, столбец 1. Группа из 3 клеток: 9 очков");
 
     w->menu().chooseMapCommand->trigger();
     EXPECT_EQ(area()->focusChild(), nullptr) << "the chooser covers the board";
@@ -335,7 +335,7 @@ TEST_F(WindowAccessibilityTest, TheFirstBoardTellsHowAGameStarts)
     w.game().colourCount = 0;
     w.game().board = Board::fromText("", 1);
     w->runWindowTick();
-    EXPECT_EQ(cell(5, 5)->text(QAccessible::Description), howAGameStarts());
+    EXPECT_EQ(cell(5, 5)->text(QAccessible::Description), QStringLiteral("Ряд 6, столбец 6. ") + howAGameStarts());
 }
 
 TEST_F(WindowAccessibilityTest, CellsUnderTheOverlayPanelAreNotShownAndCannotBePressed)

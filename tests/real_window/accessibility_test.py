@@ -19,7 +19,7 @@ import time
 from gi.repository import Gio, GLib
 
 from hostile_requests import send_hostile_requests
-from real_window_test import Checks, make_folder, stop
+from real_window_test import Checks, make_folder, start_window_manager, stop
 
 # Two prepared maps: stripes of colours 1 to 3 a column each, and colour 2
 # with one cell of colour 3 in the top left corner.
@@ -177,7 +177,7 @@ def removable_cell(table):
     for row in range(32):
         for column in range(32):
             cell = cells.getAccessibleAt(row, column)
-            match = re.match(r"Группа из (\d+) \S+: (\d+) ", cell.description)
+            match = re.search(r"Группа из (\d+) \S+: (\d+) ", cell.description)
             if match:
                 return cell, row, column, int(match.group(1)), int(match.group(2))
     return None
@@ -187,7 +187,7 @@ def main():
     game = os.path.abspath(sys.argv[1])
     folder = fixture()
     switch_accessibility_on()
-    manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    manager = start_window_manager()
     player = subprocess.Popen([game], cwd=folder, env=dict(os.environ, QT_QPA_PLATFORM="xcb"),
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     events = Events()

@@ -81,6 +81,14 @@ def find_board(pixel, width, height):
     return None
 
 
+def start_window_manager():
+    """Openbox, once it manages the display: a window mapped while it is
+    still starting may be left unmapped for good."""
+    manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    until(lambda: subprocess.run(["wmctrl", "-m"], capture_output=True).returncode == 0)
+    return manager
+
+
 def until(what, timeout=15.0):
     """Asks `what` again and again until it gives a true value or the time
     runs out; returns what it gave last."""
@@ -125,6 +133,19 @@ def read_board(pixel, origin):
             colour = pixel(origin[0] + x * CELL + 8, origin[1] + y * CELL + 8)
             board[x, y] = codes.get(colour, -1)
     return board
+
+
+def after_press(board, group):
+    """The board once a press on `group` has settled, by the rules: the
+    group's cells rise away, each column's other cells closing down over
+    them, and columns left empty close up from the right."""
+    columns = []
+    for x in range(32):
+        kept = [board[x, y] for y in range(32) if (x, y) not in group and board[x, y] != 9]
+        columns.append([9] * (32 - len(kept)) + kept)
+    columns = [column for column in columns if column[31] != 9]
+    columns += [[9] * 32] * (32 - len(columns))
+    return {(x, y): columns[x][y] for x in range(32) for y in range(32)}
 
 
 def group_of(board, start):
@@ -240,8 +261,7 @@ def main():
     os.makedirs(os.path.join(folder, "map"), exist_ok=True)
     with open(os.path.join(folder, "map", "Twos.txt"), "wb") as twos:
         twos.write(b"4\r\n" + (b"2" * 32 + b"\r\n") * 32)
-    manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    until(lambda: subprocess.run(["wmctrl", "-m"], capture_output=True).returncode == 0)
+    manager = start_window_manager()
     errors = tempfile.TemporaryFile()
     player = subprocess.Popen([game], cwd=folder, stdout=subprocess.DEVNULL, stderr=errors)
     check = Checks()
@@ -336,7 +356,35 @@ def main():
         if board is None:
             return 1
 
-        start = next((cell for cell in sorted(board) if len(group_of(board, cell)) > 1), None)
+        # The keyboard alone plays: the first cursor key shows the cursor on
+        # the top left cell, the arrows take it to a group, Space removes it.
+        cursor = (0, 0)
+        key("Right")
+        pixel, _, _ = screenshot()
+        check(pixel(origin[0], origin[1]) == (255, 255, 255) and pixel(origin[0] + 1, origin[1] + 1) == (0, 0, 0)
+              and pixel(origin[0] + 8, origin[1] + 8) == texture_colour(board[0, 0]),
+              "the first cursor key draws the cursor on the top left cell's edge, its middle as it was")
+        for press in range(3):
+            target = next((cell for cell in sorted(board, key=lambda c: (c[1], c[0]))
+                           if board[cell] != 9 and len(group_of(board, cell)) > 1), None)
+            if target is None:
+                break
+            moves = ["Right" if target[0] > cursor[0] else "Left"] * abs(target[0] - cursor[0]) + \
+                    ["Down" if target[1] > cursor[1] else "Up"] * abs(target[1] - cursor[1])
+            if moves:
+                key(*moves)
+            key("space")
+            cursor = target
+            expected = after_press(board, group_of(board, target))
+            settled = until(lambda: board_when(origin, lambda b: b == expected), timeout=30)
+            check(settled is not None, "press %d by keys, on %s, leaves the board the rules give" % (press + 1, target))
+            board = settled or board_on_screen(origin)
+        cell_x, cell_y = origin[0] + cursor[0] * CELL, origin[1] + cursor[1] * CELL
+        check(screenshot()[0](cell_x, cell_y) == (255, 255, 255), "the cursor stays on the pressed cell")
+        run("xdotool", "mousemove", str(origin[0] + 560), str(origin[1] + 300), "click", "2")
+        check(until(lambda: screenshot()[0](cell_x, cell_y) != (255, 255, 255)), "a mouse press hides the cursor")
+
+        start = next((cell for cell in sorted(board) if board[cell] != 9 and len(group_of(board, cell)) > 1), None)
         check(start is not None, "the board has a group to remove")
         if start is None:
             return 1
@@ -345,8 +393,8 @@ def main():
             "click", "1")
         # The group rises as bubbles, the column closes up; then the board
         # stays still, with the removed cells showing the picture.
-        settled = until(lambda: board_when(
-            origin, lambda b: 7 not in b.values() and list(b.values()).count(9) == len(group)))
+        expected = after_press(board, group)
+        settled = until(lambda: board_when(origin, lambda b: b == expected), timeout=30)
         check(settled is not None, "the %d removed cells rise away and show the picture" % len(group))
 
         run("xdotool", "mousemove", str(menu_bar[0]), str(menu_bar[1]), "click", "1")

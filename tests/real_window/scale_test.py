@@ -12,15 +12,14 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from real_window_test import Checks, game_window, make_folder, until, window_geometry  # noqa: E402
+from real_window_test import Checks, game_window, make_folder, start_window_manager, until, window_geometry  # noqa: E402
 
 CLIENT = (600, 530)  # the board and panel, with the menu bar above them
 
 
 def main():
     game = os.path.abspath(sys.argv[1])
-    manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    until(lambda: subprocess.run(["wmctrl", "-m"], capture_output=True).returncode == 0)
+    manager = start_window_manager()
     check = Checks()
     try:
         for scale in ("1", "1.5", "2"):

@@ -124,6 +124,9 @@ void ClientAreaAccessible::announceTick()
         if (drawn_->board != boardTold_) {
             boardTold_ = drawn_->board;
             if (board_) board_->renewCells();
+            // A new board (a deal, a map, a restart) is told at once, in the
+            // cell the focus was told of before; after a press, once it settles.
+            if (!settlingAfterPress_) announceCursor();
             return;
         }
     }

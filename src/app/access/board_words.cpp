@@ -56,11 +56,12 @@ QString howAGameStarts()
 
 QString cellDescription(const DrawnPosition& drawn, Cell cell)
 {
-    if (drawn.colourCount <= 0) return howAGameStarts();
+    const QString where = QStringLiteral("Ряд %1, столбец %2. ").arg(cell.y + 1).arg(cell.x + 1);
+    if (drawn.colourCount <= 0) return where + howAGameStarts();
     Game probe;
     probe.board = drawn.board;
     probe.colourCount = drawn.colourCount;
-    return groupDescription(rightPress(probe, cell));
+    return where + groupDescription(rightPress(probe, cell));
 }
 
 QString pressMessage(PressOutcome outcome, std::int32_t colourCount, std::int32_t scoreAfter)

@@ -21,8 +21,9 @@ QString groupDescription(PressOutcome outcome);
 // How a game starts, for the first board, which no press can play.
 QString howAGameStarts();
 
-// A cell of the drawn board described: what a left press on it would do;
-// on the first board, which no press can play, how a game starts.
+// A cell of the drawn board described: its row and column as the player
+// counts them (from 1), then what a left press on it would do, or, on the
+// first board, which no press can play, how a game starts.
 QString cellDescription(const DrawnPosition& drawn, Cell cell);
 
 // What a left press did, said once it is made: the group it removed and its

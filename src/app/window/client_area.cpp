@@ -186,7 +186,13 @@ void ClientArea::endKeyPreview()
 void ClientArea::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    if (onCursor_) onCursor_();
+    // Qt tells assistive technology that the area took the focus only after
+    // this event; the cursor's cell is told after that, so it ends focused.
+    QMetaObject::invokeMethod(
+        this, [this] {
+            if (hasFocus() && onCursor_) onCursor_();
+        },
+        Qt::QueuedConnection);
 }
 
 void ClientArea::focusOutEvent(QFocusEvent* event)

@@ -35,8 +35,12 @@ public:
         // A key event reaches the window system's window first, then the
         // widgets that have the keyboard; only the widgets' count.
         case QEvent::KeyPress:
-            if (inTheWindow(receiver))
-                altAlone_ = isAlt(event) && !static_cast<QKeyEvent*>(event)->isAutoRepeat();
+            if (!inTheWindow(receiver)) break;
+            altAlone_ = isAlt(event) && !static_cast<QKeyEvent*>(event)->isAutoRepeat();
+            if (barHoldsATitle(receiver)) {
+                QCoreApplication::sendEvent(&bar_, event);
+                return true;
+            }
             break;
         case QEvent::KeyRelease:
             if (!inTheWindow(receiver)) break;
@@ -60,6 +64,15 @@ public:
     }
 
 private:
+    // A title without a menu (История) reached from an open menu is current
+    // while the keyboard has gone back to the widget that had it (the
+    // board): the bar's keys go to the bar until it lets the title go. A
+    // title the pointer merely rests on is the mouse's, not the keyboard's.
+    bool barHoldsATitle(QObject* receiver) const
+    {
+        return receiver != &bar_ && bar_.activeAction() != nullptr && !bar_.underMouse() &&
+               QApplication::activePopupWidget() == nullptr;
+    }
     static bool isAlt(QEvent* event) { return static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt; }
     bool styleTakesAlt() const { return bar_.style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, &bar_) != 0; }
     bool inTheWindow(QObject* receiver) const

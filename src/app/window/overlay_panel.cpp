@@ -1,5 +1,7 @@
 #include "app/window/overlay_panel.h"
 
+#include <QMenuBar>
+
 #include <QAccessible>
 #include <QMouseEvent>
 #include <algorithm>
@@ -108,11 +110,18 @@ void OverlayPanel::updateKeyboardReach(bool chooserWasShown)
         // Under the history: keys go to the window, and the menu bar takes
         // them when it has a title highlighted.
         board.clearFocus();
-    } else if (!panelShown_ && (focus == nullptr || isAncestorOf(focus))) {
+    } else if (!panelShown_ && !heldOutside(focus)) {
+        // Also from the menu bar, which has it while a command from the
+        // keyboard runs, and would hand it back to no one.
         board.setFocus(Qt::OtherFocusReason);
     } else if (!reachable && isAncestorOf(focus)) {
         focus->clearFocus();
     }
+}
+
+bool OverlayPanel::heldOutside(const QWidget* focus) const
+{
+    return focus != nullptr && focus != parentWidget() && !isAncestorOf(focus) && !qobject_cast<const QMenuBar*>(focus);
 }
 
 void OverlayPanel::setPreviewedMapName(const QString& name)

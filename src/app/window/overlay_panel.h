@@ -54,6 +54,9 @@ private:
     static void setShown(bool& flag, QWidget* part, bool shown);
     bool chooserShown() const { return panelShown_ && !historyShown_; }
     void updateKeyboardReach(bool chooserWasShown);
+    // Whether the keyboard is with a part that keeps it when the panel
+    // hides: not the board, the panel or the menu bar.
+    bool heldOutside(const QWidget* focus) const;
     void buildMapChooser(PictureComponent& preview, const MapNames& names);
     void buildHistoryView();
 
