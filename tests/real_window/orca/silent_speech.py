@@ -21,6 +21,9 @@ class SpeechServer(speechserver.SpeechServer):
     def getSpeechServer(info=None):
         return SpeechServer._active()
 
+    # Debian 13's screen reader asks by these names.
+    get_speech_server = getSpeechServer
+
     @staticmethod
     def shutdownActiveServers():
         SpeechServer._server = None
@@ -33,6 +36,8 @@ class SpeechServer(speechserver.SpeechServer):
 
     def getInfo(self):
         return ["silent", "silent"]
+
+    get_info = getInfo
 
     def getVoiceFamilies(self):
         return []
