@@ -199,7 +199,7 @@ def main():
             return check.summary()
         window = until(lambda: find(app, "frame", "Лумера"), events)
         table = until(lambda: find(window, "table", "Поле"), events)
-        panel = find(window, "label")
+        panel = find(window, "status bar")
         print("--- the window's tree at the start")
         print_tree(window)
 
@@ -240,10 +240,12 @@ def main():
             check(after == before + points, "pressing the cell scores the points its description promised")
             events.pump(0.5)
             seen = events.take()
-            check(("object:property-change:accessible-name", "table cell") in seen,
-                  "the changed cells announce their new names")
-            check(any(kind.startswith("object:text-changed") and role == "label" for kind, role in seen),
-                  "the panel announces its new text")
+            check(("object:property-change:accessible-name", "table cell") not in seen,
+                  "the cells send no event each: they are made anew")
+            check(cells.getAccessibleAt(row, column) != cell,
+                  "the cell asked for again is a new object, so no client reads what it cached of the old board")
+            check(any(kind.startswith("object:text-changed") and role == "status bar" for kind, role in seen),
+                  "the status bar announces its new text")
 
         # A settled board: the ticks draw nothing, and nothing is announced.
         until(lambda: all(cells.getAccessibleAt(r, c).name != "Пузырь" for r in range(32) for c in range(32)),
@@ -254,9 +256,11 @@ def main():
         check(events.take() == [], "a settled board sends no events")
 
         # An option through its menu item.
-        grid = find(window, "check box", "Отключить cетку") or find(window, "check menu item", "Отключить cетку")
+        grid = find(window, "check menu item", "Отключить сетку")
         check(grid is not None and "checked" not in states(grid),
-              "the grid option is a check box (or check menu item), unchecked")
+              "the grid option is a check menu item, named with a Cyrillic с, unchecked")
+        check(grid is not None and grid.getIndexInParent() == 0 and grid.parent.getChildAtIndex(0) == grid,
+              "it is the first item of its menu")
         events.take()
         act(grid)
         check(until(lambda: "checked" in states(grid), events), "its action checks it")
@@ -278,8 +282,8 @@ def main():
         act(maps.getChildAtIndex(1))
         check(until(lambda: preview.name == "Предпросмотр карты: Пятно", events),
               "an item's action previews it: " + preview.name)
-        caption = find(window, "label", "Для пpодолжения нажмите на изображение")
-        check(caption is not None and showing(caption), "the caption can be read")
+        caption = find(window, "label", "Для продолжения нажмите на изображение")
+        check(caption is not None and showing(caption), "the caption can be read, with a Cyrillic р")
         act(preview, "Press")
         check(until(lambda: not showing(maps), events), "the preview's action closes the chooser")
         check(until(lambda: cells.getAccessibleAt(0, 0).name == "Синий" and
