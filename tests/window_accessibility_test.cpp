@@ -255,7 +255,7 @@ TEST_F(WindowAccessibilityTest, ATickThatDrawsSendsAHandfulOfEvents)
     EXPECT_TRUE(heard.empty()) << "a skipped tick is silent";
 
     QAccessibleInterface* pressed = cell(0, 0);
-    const QAccessible::Id pressedId = QAccessible::uniqueId(pressed);
+    const QAccessible::Id removedId = QAccessible::uniqueId(cell(1, 0)); // in the pressed group
     pressed->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(nameOf(cell(0, 0)), "Красный") << "a cell reads as shown until a tick draws it";
     heard.clear();
@@ -266,7 +266,7 @@ TEST_F(WindowAccessibilityTest, ATickThatDrawsSendsAHandfulOfEvents)
     EXPECT_LE(heard.size(), 2u);
     EXPECT_EQ(nameOf(panel()), "Красный=0\nЖелтый=1015\nСиний=6\nОчки=9");
     // The cells are made anew, so no client keeps a name the board no longer shows.
-    EXPECT_NE(QAccessible::uniqueId(cell(0, 0)), pressedId);
+    EXPECT_NE(QAccessible::uniqueId(cell(1, 0)), removedId);
     EXPECT_NE(nameOf(cell(0, 0)), "Красный");
 
     heard.clear();
@@ -282,28 +282,48 @@ TEST_F(WindowAccessibilityTest, ATickThatDrawsSendsAHandfulOfEvents)
     EXPECT_TRUE(heard.empty()) << "a settled board is silent";
 }
 
-TEST_F(WindowAccessibilityTest, TheFocusIsTheCellUnderTheKeyboardsCursor)
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+constexpr QAccessible::Event kMessage = QAccessible::Announcement;
+#else
+constexpr QAccessible::Event kMessage = QAccessible::DescriptionChanged;
+#endif
+
+// The focus is one object, the cursor's cell, wherever the cursor goes: a
+// screen reader is told of it once, when the board takes the keyboard, and
+// each move is a message it speaks at once.
+TEST_F(WindowAccessibilityTest, TheFocusIsTheCursorsCellAndAMoveIsSpoken)
 {
-    ASSERT_TRUE(w.showActive());
     ClientArea& clientArea = w->clientArea();
+    heard.clear();
+    ASSERT_TRUE(w.showActive());
     ASSERT_TRUE(clientArea.hasFocus()) << "the board has the keyboard from the start";
-    EXPECT_EQ(area()->focusChild(), cell(0, 0));
-    EXPECT_TRUE(cell(0, 0)->state().focused);
-    EXPECT_TRUE(cell(0, 0)->state().focusable);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(heardOf(QAccessible::Cell, QAccessible::Focus).size(), 1u) << "the board taking the keyboard";
+    QAccessibleInterface* cursorCell = area()->focusChild();
+    EXPECT_EQ(cursorCell, cell(0, 0));
+    EXPECT_TRUE(cursorCell->state().focused);
+    EXPECT_TRUE(cursorCell->state().focusable);
 
     heard.clear();
-    QTest::keyClick(&clientArea, Qt::Key_Right); // shows the cursor where it is
+    QTest::keyClick(&clientArea, Qt::Key_Right); // shows the cursor where it is: the focus again
+    EXPECT_EQ(heardOf(QAccessible::Cell, QAccessible::Focus).size(), 1u);
+    heard.clear();
     QTest::keyClick(&clientArea, Qt::Key_Down);
-    const std::vector<HeardEvent> focused = heardOf(QAccessible::Cell, QAccessible::Focus);
-    ASSERT_EQ(focused.size(), 2u);
-    EXPECT_EQ(area()->focusChild(), cell(1, 0));
-    EXPECT_TRUE(cell(1, 0)->state().focused);
+    EXPECT_TRUE(heardOf(QAccessible::Cell, QAccessible::Focus).empty());
+    EXPECT_EQ(heardOf(QAccessible::Cell, kMessage).size(), 1u);
+    EXPECT_EQ(lastAnnouncedMessage().toStdString(), "Красный. Ряд 2, столбец 1. Группа из 3 клеток: 9 очков");
+    EXPECT_EQ(area()->focusChild(), cursorCell) << "the same object";
+    EXPECT_EQ(cell(1, 0), cursorCell);
+    EXPECT_EQ(board()->indexOfChild(cursorCell), 32);
+    EXPECT_EQ(cursorCell->tableCellInterface()->rowIndex(), 1);
+    EXPECT_EQ(cursorCell->tableCellInterface()->columnIndex(), 0);
+    EXPECT_NE(cell(0, 0), cursorCell);
     EXPECT_FALSE(cell(0, 0)->state().focused);
-    EXPECT_EQ(cell(1, 0)->text(QAccessible::Description).toStdString(), "Ряд 2, столбец 1. Группа из 3 клеток: 9 очков");
+    EXPECT_EQ(nameOf(cell(0, 0)), "Красный");
 
     w->menu().chooseMapCommand->trigger();
     EXPECT_EQ(area()->focusChild(), nullptr) << "the chooser covers the board";
-    EXPECT_FALSE(cell(1, 0)->state().focused);
+    EXPECT_FALSE(cursorCell->state().focused);
 }
 
 TEST_F(WindowAccessibilityTest, APressByKeyIsToldThenTheCellUnderTheCursorOnceTheBoardStandsStill)
@@ -314,20 +334,15 @@ TEST_F(WindowAccessibilityTest, APressByKeyIsToldThenTheCellUnderTheCursorOnceTh
     QTest::keyClick(&clientArea, Qt::Key_Down);
     heard.clear();
     QTest::keyClick(&clientArea, Qt::Key_Space);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    const QAccessible::Event told = QAccessible::Announcement;
-#else
-    const QAccessible::Event told = QAccessible::DescriptionChanged;
-#endif
-    ASSERT_EQ(heardOf(QAccessible::Cell, told).size(), 1u);
+    ASSERT_EQ(heardOf(QAccessible::Cell, kMessage).size(), 1u);
     EXPECT_EQ(lastAnnouncedMessage().toStdString(), "Убрано 3 клетки: 9 очков. Всего 9");
 
     heard.clear();
     settle();
-    const std::vector<HeardEvent> focused = heardOf(QAccessible::Cell, QAccessible::Focus);
-    ASSERT_EQ(focused.size(), 1u);
-    EXPECT_EQ(focused[0].name, nameOf(cell(1, 0)));
-    EXPECT_EQ(area()->focusChild(), cell(1, 0));
+    ASSERT_EQ(heardOf(QAccessible::Cell, kMessage).size(), 1u);
+    EXPECT_EQ(lastAnnouncedMessage(), nameOf(cell(1, 0)).c_str() + QStringLiteral(". ") +
+                                          cell(1, 0)->text(QAccessible::Description));
+    EXPECT_TRUE(heardOf(QAccessible::Cell, QAccessible::Focus).empty());
 }
 
 TEST_F(WindowAccessibilityTest, TheFirstBoardTellsHowAGameStarts)

@@ -138,7 +138,13 @@ def main():
         checks(seconds is not None, "after the deal the cell under the cursor is spoken")
         speech.quiet_for(1.0)
 
-        # Arrows to a cell that can be removed.
+        # Moves back and forth, each spoken; then arrows to a cell that can be removed.
+        cell_heard = re.compile(r"(%s|Пусто).*Ряд \d+, столбец \d+" % COLOURS)
+        for move in ["Right", "Left", "Down", "Up"] * 5:
+            spoken, seconds = speech.after([move], cell_heard)
+            times.setdefault(move, [])
+            if seconds is not None:
+                times[move].append(seconds)
         group = None
         for step in range(63):
             move = "Right" if step % 2 == 0 else "Down"
@@ -149,7 +155,7 @@ def main():
                 group = int(found.group(1))
                 break
         checks(group is not None, "arrows reach a cell whose colour and group are heard")
-        checks(len(times["Right"]) + len(times["Down"]) == step + 1, "each move is spoken")
+        checks(sum(len(heard) for heard in times.values()) == step + 1 + 20, "each move is spoken")
 
         # Space: the points and the score, then the cell under the cursor once the board stands still.
         spoken, seconds = speech.after(["space"], re.compile(r"Убрано %d клет.*Всего %d" % (group or 0, (group or 0) ** 2)))

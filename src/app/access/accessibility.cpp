@@ -121,9 +121,14 @@ void announceTick(ClientArea& area)
     if (ClientAreaAccessible* board = listenedArea(area)) board->announceTick();
 }
 
-void announceCursor(ClientArea& area)
+void announceBoardFocus(ClientArea& area)
 {
-    if (ClientAreaAccessible* board = listenedArea(area)) board->announceCursor();
+    if (ClientAreaAccessible* board = listenedArea(area)) board->announceBoardFocus();
+}
+
+void announceCursorMove(ClientArea& area)
+{
+    if (ClientAreaAccessible* board = listenedArea(area)) board->announceCursorCell();
 }
 
 void announcePress(ClientArea& area, const PressOutcome& outcome, int scoreAfter)

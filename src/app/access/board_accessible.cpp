@@ -98,10 +98,9 @@ bool ClientAreaAccessible::boardHasKeyboard() const
     return drawn_ && area()->hasFocus() && area()->boardUncovered();
 }
 
-QAccessibleInterface* ClientAreaAccessible::cursorCell() const
+BoardCellAccessible* ClientAreaAccessible::cursorCell() const
 {
-    const Cell at = area()->cursor().cell();
-    return board()->cell(at.x, at.y);
+    return board()->cursorCell();
 }
 
 QAccessibleInterface* ClientAreaAccessible::focusChild() const
@@ -124,16 +123,16 @@ void ClientAreaAccessible::announceTick()
         if (drawn_->board != boardTold_) {
             boardTold_ = drawn_->board;
             if (board_) board_->renewCells();
-            // A new board (a deal, a map, a restart) is told at once, in the
-            // cell the focus was told of before; after a press, once it settles.
-            if (!settlingAfterPress_) announceCursor();
+            // A new board (a deal, a map, a restart) is told at once; after
+            // a press, once it settles.
+            if (!settlingAfterPress_) announceCursorCell();
             return;
         }
     }
     // A tick that changed no cell: the board stands still.
     if (!settlingAfterPress_) return;
     settlingAfterPress_ = false;
-    announceCursor();
+    announceCursorCell();
 }
 
 void ClientAreaAccessible::announcePanelChange()
@@ -147,17 +146,35 @@ void ClientAreaAccessible::announcePanelChange()
     panelTold_ = now;
 }
 
-void ClientAreaAccessible::announceCursor()
+void ClientAreaAccessible::announceBoardFocus()
 {
     if (!boardHasKeyboard()) return;
     send(cursorCell(), QAccessible::Focus);
+}
+
+void ClientAreaAccessible::announceCursorCell()
+{
+    if (!boardHasKeyboard()) return;
+    // The cursor coming into sight is the player coming to the board: the
+    // focus is told again, for a client that came later or looked elsewhere.
+    const bool cameIntoSight = area()->cursor().shown() && !cursorShownTold_;
+    cursorShownTold_ = area()->cursor().shown();
+    if (cameIntoSight) {
+        announceBoardFocus();
+        return;
+    }
+    BoardCellAccessible* cell = cursorCell();
+    // Clients that keep the cell's name learn it changed.
+    send(cell, QAccessible::NameChanged);
+    announceMessage(cell, cell->spoken());
 }
 
 void ClientAreaAccessible::announcePress(const PressOutcome& outcome, int scoreAfter)
 {
     if (!drawn_) return;
     const bool onKeyboard = boardHasKeyboard();
-    announceMessage(onKeyboard ? cursorCell() : board(), pressMessage(outcome, drawn_->colourCount, scoreAfter));
+    QAccessibleInterface* teller = onKeyboard ? static_cast<QAccessibleInterface*>(cursorCell()) : board();
+    announceMessage(teller, pressMessage(outcome, drawn_->colourCount, scoreAfter));
     settlingAfterPress_ = onKeyboard && outcome.groupSize > 0;
 }
 
@@ -168,6 +185,13 @@ BoardTableAccessible::BoardTableAccessible(ClientAreaAccessible* owner) : owner_
 BoardTableAccessible::~BoardTableAccessible()
 {
     renewCells();
+    forget(cursorCell_);
+}
+
+BoardCellAccessible* BoardTableAccessible::cursorCell() const
+{
+    if (!cursorCell_) cursorCell_ = registered(new BoardCellAccessible(const_cast<BoardTableAccessible*>(this)));
+    return cursorCell_;
 }
 
 void BoardTableAccessible::renewCells()
@@ -181,6 +205,7 @@ void BoardTableAccessible::renewCells()
 QAccessibleInterface* BoardTableAccessible::cell(int column, int row) const
 {
     if (!Board::inField(column, row)) return nullptr;
+    if (owner_->area()->cursor().cell() == Cell{column, row}) return cursorCell();
     QAccessibleInterface*& made = cells_[static_cast<std::size_t>(row * Board::kSize + column)];
     if (!made) made = registered(new BoardCellAccessible(const_cast<BoardTableAccessible*>(this), Cell{column, row}));
     return made;
@@ -205,6 +230,10 @@ QAccessibleInterface* BoardTableAccessible::child(int index) const
 
 int BoardTableAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
+    if (child && child == cursorCell_) {
+        const Cell at = owner_->area()->cursor().cell();
+        return at.y * Board::kSize + at.x;
+    }
     for (std::size_t i = 0; i < cells_.size(); ++i)
         if (cells_[i] && cells_[i] == child) return static_cast<int>(i);
     return -1;
@@ -249,9 +278,19 @@ void* BoardTableAccessible::interface_cast(QAccessible::InterfaceType type)
 
 // --- a cell ------------------------------------------------------------------
 
+Cell BoardCellAccessible::cell() const
+{
+    return followsCursor_ ? area()->cursor().cell() : cell_;
+}
+
 QPoint BoardCellAccessible::centre() const
 {
-    return toQPoint(geometry::cellCentre(cell_));
+    return toQPoint(geometry::cellCentre(cell()));
+}
+
+QString BoardCellAccessible::spoken() const
+{
+    return text(QAccessible::Name) + QStringLiteral(". ") + text(QAccessible::Description);
 }
 
 bool BoardCellAccessible::shown() const
@@ -263,14 +302,15 @@ QString BoardCellAccessible::text(QAccessible::Text kind) const
 {
     if (!shown()) return {};
     const DrawnPosition& drawn = *table_->owner()->drawn();
-    if (kind == QAccessible::Name) return cellWord(drawn.board.at(cell_.x, cell_.y));
-    if (kind == QAccessible::Description) return cellDescription(drawn, cell_);
+    const Cell at = cell();
+    if (kind == QAccessible::Name) return cellWord(drawn.board.at(at.x, at.y));
+    if (kind == QAccessible::Description) return cellDescription(drawn, at);
     return {};
 }
 
 QRect BoardCellAccessible::rect() const
 {
-    const geometry::Rect r = geometry::cellRect(cell_);
+    const geometry::Rect r = geometry::cellRect(cell());
     return onScreen(*area(), QRect(r.x, r.y, r.width, r.height));
 }
 
@@ -281,7 +321,7 @@ QAccessible::State BoardCellAccessible::state() const
     state.focusable = true;
     state.invisible = !shown();
     const ClientAreaAccessible& owner = *table_->owner();
-    state.focused = owner.boardHasKeyboard() && owner.area()->cursor().cell() == cell_;
+    state.focused = followsCursor_ && owner.boardHasKeyboard();
     return state;
 }
 

@@ -13,6 +13,7 @@
 
 namespace lumera {
 
+class BoardCellAccessible;
 class BoardTableAccessible;
 class StatusPanelAccessible;
 
@@ -40,18 +41,20 @@ public:
 
     // After a tick: when one drew and the board changed, the cells are made
     // anew (a client holds no stale name or group), and the panel's change
-    // is sent; once the board stands still after a press, the cursor's cell
-    // is the focus again, so its new content is spoken.
+    // is sent; once the board stands still after a press, or at once for a
+    // new board, what the cursor's cell shows now is spoken.
     void announceTick();
     // The cursor's cell becomes the focus.
-    void announceCursor();
+    void announceBoardFocus();
+    // What the cursor's cell shows is spoken, the focus staying on it.
+    void announceCursorCell();
     // Speaks what the press scored and the score after it.
     void announcePress(const PressOutcome& outcome, int scoreAfter);
 
 private:
     BoardTableAccessible* board() const;
     StatusPanelAccessible* panel() const;
-    QAccessibleInterface* cursorCell() const;
+    BoardCellAccessible* cursorCell() const;
     void announcePanelChange();
 
     // The virtual children come first, then the widgets over the board.
@@ -65,6 +68,7 @@ private:
     Board boardTold_;
     QString panelTold_;
     bool settlingAfterPress_ = false;
+    bool cursorShownTold_ = false;
 };
 
 // The board: a table of 32 rows and 32 columns whose cells are named by
@@ -75,10 +79,13 @@ public:
     explicit BoardTableAccessible(ClientAreaAccessible* owner);
     ~BoardTableAccessible() override;
 
+    // The cell at the column and row; the cursor's cell is always the one
+    // object that follows the cursor.
     QAccessibleInterface* cell(int column, int row) const;
+    BoardCellAccessible* cursorCell() const;
     ClientAreaAccessible* owner() const { return owner_; }
-    // Forgets every cell made so far: the next ask makes it anew, under a
-    // new identity.
+    // Forgets every cell made so far but the cursor's: the next ask makes it
+    // anew, under a new identity.
     void renewCells();
 
     bool isValid() const override { return owner_->isValid(); }
@@ -123,9 +130,14 @@ private:
     static constexpr int kCells = Board::kSize * Board::kSize;
     ClientAreaAccessible* owner_;
     mutable std::array<QAccessibleInterface*, kCells> cells_{}; // made when first asked for
+    mutable BoardCellAccessible* cursorCell_ = nullptr;
 };
 
-// One cell of the board, by column and row.
+// One cell of the board, by column and row; or the cell under the keyboard's
+// cursor, one object wherever the cursor goes, so that the focus stays on it
+// and a move is spoken as a message, not as a new focus (a screen reader
+// presents a newly focused table cell with its whole row: half a second and
+// more on this board).
 class BoardCellAccessible : public VirtualLeafAccessible,
                             public QAccessibleTableCellInterface,
                             public QAccessibleActionInterface {
@@ -133,6 +145,15 @@ public:
     BoardCellAccessible(BoardTableAccessible* table, Cell cell) : VirtualLeafAccessible(table), table_(table), cell_(cell)
     {
     }
+    // The cursor's cell.
+    explicit BoardCellAccessible(BoardTableAccessible* table)
+        : VirtualLeafAccessible(table), table_(table), cell_{0, 0}, followsCursor_(true)
+    {
+    }
+
+    // What a screen reader says when the cursor comes to the cell: its name,
+    // then its description.
+    QString spoken() const;
 
     QString text(QAccessible::Text kind) const override;
     QRect rect() const override;
@@ -143,8 +164,8 @@ public:
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return cell_.x; }
-    int rowIndex() const override { return cell_.y; }
+    int columnIndex() const override { return cell().x; }
+    int rowIndex() const override { return cell().y; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return table_; }
@@ -154,11 +175,13 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
+    Cell cell() const;
     QPoint centre() const;
     bool shown() const;
     ClientArea* area() const { return table_->owner()->area(); }
     BoardTableAccessible* table_;
     Cell cell_;
+    bool followsCursor_ = false;
 };
 
 // The status panel: a status bar whose lines are its text and its name.

@@ -24,9 +24,10 @@ void readBoardFrom(ClientArea& area, const DrawnPosition& drawn);
 // panel, and, once the board has settled after a press, the cell under the
 // keyboard's cursor.
 void announceTick(ClientArea& area);
-// The keyboard's cursor showed or moved, or the board took the keyboard:
-// the cursor's cell becomes the focus.
-void announceCursor(ClientArea& area);
+// The board took the keyboard: the cursor's cell becomes the focus.
+void announceBoardFocus(ClientArea& area);
+// The keyboard's cursor showed or moved: what its cell shows is spoken.
+void announceCursorMove(ClientArea& area);
 // A left press on the board: what it scored and the score after it.
 void announcePress(ClientArea& area, const PressOutcome& outcome, int scoreAfter);
 // A part's name changed.

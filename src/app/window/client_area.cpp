@@ -123,7 +123,7 @@ void ClientArea::repaintCursor(Cell was)
 {
     update(cellRect(was));
     update(cellRect(cursor_.cell()));
-    if (onCursor_) onCursor_();
+    if (onCursorMoved_) onCursorMoved_();
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* event)
@@ -190,7 +190,7 @@ void ClientArea::focusInEvent(QFocusEvent* event)
     // this event; the cursor's cell is told after that, so it ends focused.
     QMetaObject::invokeMethod(
         this, [this] {
-            if (hasFocus() && onCursor_) onCursor_();
+            if (hasFocus() && onKeyboardTaken_) onKeyboardTaken_();
         },
         Qt::QueuedConnection);
 }

@@ -44,9 +44,10 @@ public:
 
     void setPressHandler(PressHandler handler) { onPress_ = std::move(handler); }
     void setReleaseHandler(PressHandler handler) { onRelease_ = std::move(handler); }
-    // Called when the cursor shows, moves or hides, and when the board
-    // takes the keyboard.
-    void setCursorHandler(std::function<void()> handler) { onCursor_ = std::move(handler); }
+    // Called when the board takes the keyboard, and when the cursor shows,
+    // moves or hides.
+    void setKeyboardHandler(std::function<void()> handler) { onKeyboardTaken_ = std::move(handler); }
+    void setCursorHandler(std::function<void()> handler) { onCursorMoved_ = std::move(handler); }
 
     // Whether a press at the pixel reaches the area: it lies on the area,
     // the area is shown, and no visible part (the overlay panel) covers it.
@@ -97,7 +98,8 @@ private:
     CopiedFrame copied_;
     PressHandler onPress_;
     PressHandler onRelease_;
-    std::function<void()> onCursor_;
+    std::function<void()> onKeyboardTaken_;
+    std::function<void()> onCursorMoved_;
     BoardCursor cursor_;
     bool keyPreviewHeld_ = false;
 };

@@ -54,7 +54,8 @@ void MainWindow::connectPresses()
     clientArea_->setPressHandler([this](Qt::MouseButton b, int x, int y) { act([&] { pressOnClientArea(b, x, y); }); });
     clientArea_->setReleaseHandler([this](Qt::MouseButton, int, int) { act([this] { releaseOnClientArea(); }); });
     overlayPanel_->mapList().setPressHandler([this](Qt::MouseButton, int, int) { act([this] { previewSelectedMap(); }); });
-    clientArea_->setCursorHandler([this] { announceCursor(*clientArea_); });
+    clientArea_->setKeyboardHandler([this] { announceBoardFocus(*clientArea_); });
+    clientArea_->setCursorHandler([this] { announceCursorMove(*clientArea_); });
     overlayPanel_->mapPreview().setPressHandler([this](Qt::MouseButton, int, int) { act([this] { loadPreviewedMap(); }); });
 }
 
