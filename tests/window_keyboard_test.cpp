@@ -125,6 +125,10 @@ TEST_F(WindowKeyboardTest, APressKeyHeldDownPressesOnceAndAPressOnTheFirstBoardI
 
 TEST_F(WindowKeyboardTest, ShiftHeldShowsTheRightButtonsPreviewForTheCursorsCell)
 {
+    QTest::keyPress(&board(), Qt::Key_Shift);
+    EXPECT_EQ(w.core().rightButtonPreview(), RightButtonPreview{}) << "no preview without a cursor in sight";
+    QTest::keyRelease(&board(), Qt::Key_Shift);
+
     cursorTo(Cell{0, 1}); // the group of three 1s
     QTest::keyPress(&board(), Qt::Key_Shift);
     EXPECT_EQ(w.core().rightButtonPreview(), (RightButtonPreview{9, 8, 24}));

@@ -145,6 +145,9 @@ bool ClientArea::pressBoardKey(const QKeyEvent& event)
 {
     const Cell was = cursor_.cell();
     if (event.key() == Qt::Key_Shift) {
+        // Only for a cursor the player sees: Shift alone, or on its way to
+        // Shift+Tab, changes nothing for a player of the mouse.
+        if (!cursor_.shown()) return false;
         if (!keyPreviewHeld_) {
             keyPreviewHeld_ = true;
             reportPress(onPress_, Qt::RightButton, cursorCentre());
