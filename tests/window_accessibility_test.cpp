@@ -321,6 +321,10 @@ TEST_F(WindowAccessibilityTest, TheFocusIsTheCursorsCellAndAMoveIsSpoken)
     EXPECT_FALSE(cell(0, 0)->state().focused);
     EXPECT_EQ(nameOf(cell(0, 0)), "Красный");
 
+    heard.clear();
+    QTest::mouseClick(&clientArea, Qt::MiddleButton, {}, QPoint(590, 10)); // hides the cursor
+    EXPECT_TRUE(heard.empty()) << "a mouse press hiding the cursor says nothing";
+
     w->menu().chooseMapCommand->trigger();
     EXPECT_EQ(area()->focusChild(), nullptr) << "the chooser covers the board";
     EXPECT_FALSE(cursorCell->state().focused);

@@ -157,8 +157,12 @@ void ClientAreaAccessible::announceCursorCell()
     if (!boardHasKeyboard()) return;
     // The cursor coming into sight is the player coming to the board: the
     // focus is told again, for a client that came later or looked elsewhere.
-    const bool cameIntoSight = area()->cursor().shown() && !cursorShownTold_;
-    cursorShownTold_ = area()->cursor().shown();
+    // A mouse press that hides it says nothing.
+    const bool shown = area()->cursor().shown();
+    const bool cameIntoSight = shown && !cursorShownTold_;
+    const bool wentOutOfSight = !shown && cursorShownTold_;
+    cursorShownTold_ = shown;
+    if (wentOutOfSight) return;
     if (cameIntoSight) {
         announceBoardFocus();
         return;
