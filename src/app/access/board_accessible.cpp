@@ -3,6 +3,7 @@
 #include "app/access/accessibility.h"
 #include "app/access/board_words.h"
 #include "board/press.h"
+#include "app/window/widget_style.h"
 #include "tick/frame_geometry.h"
 
 namespace lumera {
@@ -16,11 +17,6 @@ const QRect kPanelRect(geometry::kPanelLeft, 0, geometry::kFrame.width - geometr
 QRect onScreen(const ClientArea& area, const QRect& local)
 {
     return QRect(area.mapToGlobal(local.topLeft()), local.size());
-}
-
-QPoint toQPoint(geometry::Point point)
-{
-    return QPoint(point.x, point.y);
 }
 
 void send(QAccessibleInterface* about, QAccessible::Event kind)
@@ -270,7 +266,7 @@ QAccessible::State BoardTableAccessible::state() const
     state.invisible = true;
     for (int y = 0; y < Board::kSize && state.invisible; ++y)
         for (int x = 0; x < Board::kSize && state.invisible; ++x)
-            if (area.reaches(toQPoint(geometry::cellCentre(Cell{x, y})))) state.invisible = false;
+            if (area.reaches(qPoint(geometry::cellCentre(Cell{x, y})))) state.invisible = false;
     return state;
 }
 
@@ -289,7 +285,7 @@ Cell BoardCellAccessible::cell() const
 
 QPoint BoardCellAccessible::centre() const
 {
-    return toQPoint(geometry::cellCentre(cell()));
+    return qPoint(geometry::cellCentre(cell()));
 }
 
 QString BoardCellAccessible::spoken() const
@@ -314,8 +310,7 @@ QString BoardCellAccessible::text(QAccessible::Text kind) const
 
 QRect BoardCellAccessible::rect() const
 {
-    const geometry::Rect r = geometry::cellRect(cell());
-    return onScreen(*area(), QRect(r.x, r.y, r.width, r.height));
+    return onScreen(*area(), qRect(geometry::cellRect(cell())));
 }
 
 QAccessible::State BoardCellAccessible::state() const

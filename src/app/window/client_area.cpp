@@ -4,15 +4,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "tick/frame_geometry.h"
+#include "app/window/widget_style.h"
 
 namespace lumera {
 namespace {
 
 QRect cellRect(Cell cell)
 {
-    const geometry::Rect r = geometry::cellRect(cell);
-    return QRect(r.x, r.y, r.width, r.height);
+    return qRect(geometry::cellRect(cell));
 }
 
 // Two rings on the cell's edge, a light one outside a dark one, so that one
@@ -108,8 +107,7 @@ bool ClientArea::overlaid() const
 
 QPoint ClientArea::cursorCentre() const
 {
-    const geometry::Point centre = geometry::cellCentre(cursor_.cell());
-    return QPoint(centre.x, centre.y);
+    return qPoint(geometry::cellCentre(cursor_.cell()));
 }
 
 void ClientArea::paintEvent(QPaintEvent* event)

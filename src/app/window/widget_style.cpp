@@ -17,6 +17,11 @@ QRect qRect(const geometry::Rect& rect)
     return QRect(rect.x, rect.y, rect.width, rect.height);
 }
 
+QPoint qPoint(const geometry::Point& point)
+{
+    return QPoint(point.x, point.y);
+}
+
 QFont pixelFont(const char* face, int pixels, bool bold, bool italic)
 {
     QFont font = gameFont(QString::fromUtf8(face), pixels);

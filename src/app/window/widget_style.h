@@ -14,6 +14,7 @@ namespace lumera {
 
 QColor qColour(Colour colour);
 QRect qRect(const geometry::Rect& rect);
+QPoint qPoint(const geometry::Point& point);
 // The game's face at a pixel size.
 QFont pixelFont(const char* face, int pixels, bool bold = false, bool italic = false);
 // Sets one colour role of a widget's palette, in every colour group.
