@@ -17,6 +17,17 @@ const char* plural(std::int32_t n, const char* one, const char* few, const char*
     return many;
 }
 
+// A count and its noun in the form the count takes: "21 клетка".
+QString counted(std::int32_t n, const char* one, const char* few, const char* many)
+{
+    return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(plural(n, one, few, many));
+}
+
+QString pointsWorth(PressOutcome outcome)
+{
+    return counted(outcome.points, "очко", "очка", "очков");
+}
+
 QString colourWord(CellCode colour)
 {
     QString word = QString::fromUtf8(panelLabel(colour));
@@ -39,13 +50,8 @@ QString groupDescription(PressOutcome outcome)
 {
     if (outcome.groupSize <= 0) return QStringLiteral("Не убирается");
     // "из" takes the genitive: one is "клетки", every other count "клеток".
-    const char* cells = plural(outcome.groupSize, "клетки", "клеток", "клеток");
-    const char* points = plural(outcome.points, "очко", "очка", "очков");
-    return QStringLiteral("Группа из %1 %2: %3 %4")
-        .arg(outcome.groupSize)
-        .arg(QString::fromUtf8(cells))
-        .arg(outcome.points)
-        .arg(QString::fromUtf8(points));
+    return QStringLiteral("Группа из %1: %2")
+        .arg(counted(outcome.groupSize, "клетки", "клеток", "клеток"), pointsWorth(outcome));
 }
 
 QString howAGameStarts()
@@ -67,14 +73,9 @@ QString cellDescription(const DrawnPosition& drawn, Cell cell)
 QString pressMessage(PressOutcome outcome, std::int32_t colourCount, std::int32_t scoreAfter)
 {
     if (colourCount <= 0) return howAGameStarts();
-    if (outcome.groupSize <= 0) return QStringLiteral("Не убирается");
-    const char* cells = plural(outcome.groupSize, "клетка", "клетки", "клеток");
-    const char* points = plural(outcome.points, "очко", "очка", "очков");
-    return QStringLiteral("Убрано %1 %2: %3 %4. Всего %5")
-        .arg(outcome.groupSize)
-        .arg(QString::fromUtf8(cells))
-        .arg(outcome.points)
-        .arg(QString::fromUtf8(points))
+    if (outcome.groupSize <= 0) return groupDescription(outcome);
+    return QStringLiteral("Убрано %1: %2. Всего %3")
+        .arg(counted(outcome.groupSize, "клетка", "клетки", "клеток"), pointsWorth(outcome))
         .arg(scoreAfter);
 }
 
