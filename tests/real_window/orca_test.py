@@ -19,7 +19,7 @@ import sys
 import tempfile
 import time
 
-from real_window_test import Checks, game_window, make_folder, start_window_manager, stop
+from real_window_test import Checks, game_window, make_folder, start_window_manager, stop, until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*\{", re.DOTALL)
@@ -93,7 +93,7 @@ def start_orca(scratch, env):
     return orca, Speech(debug)
 
 
-def report(checks, step, spoken, seconds, times):
+def report(step, spoken, seconds, times):
     print("%s: %s (%s)" % (step, " | ".join(spoken) if spoken else "(nothing)",
                            "%.3f s" % seconds if seconds is not None else "not heard"))
     if seconds is not None:
@@ -111,7 +111,7 @@ def main():
                XDG_DATA_HOME=os.path.join(scratch, "data"), XDG_RUNTIME_DIR=scratch)
     processes = [subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)]
-    checks(wait_for(accessibility_bus_answers, 30), "the accessibility bus starts")
+    checks(until(accessibility_bus_answers, 30), "the accessibility bus starts")
     processes.append(start_window_manager())
     folder = make_folder()
     player = subprocess.Popen([game], cwd=folder, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
@@ -122,19 +122,19 @@ def main():
         subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True)
         orca, speech = start_orca(scratch, env)
         processes.append(orca)
-        ready = speech.quiet_for(3.0) if wait_for(lambda: speech.lines(), 30) else []
+        ready = speech.quiet_for(3.0) if until(speech.lines, 30) else []
         print("Orca at its start: %s" % " | ".join(ready))
         checks(ready != [] or speech.lines() != [], "Orca speaks")
         times = {"Right": [], "Down": []}
 
         # The first board: the cursor's cell tells how a game starts.
         spoken, seconds = speech.after(["Right"], re.compile(r"F10"))
-        report(checks, "Right on the first board", spoken, seconds, [])
+        report("Right on the first board", spoken, seconds, [])
         checks(seconds is not None, "on the first board a cell tells how a game starts")
 
         # A board dealt from the menu: the board has the keyboard again and its cell is spoken.
         spoken, seconds = speech.after(["F10", "Down", "Down", "Right", "Return"], re.compile(r"(%s).*Ряд \d+, столбец \d+.*(Группа из|Не убирается)" % COLOURS))
-        report(checks, "F10, Down, Down, Right, Return (a random board, easy)", spoken, seconds, [])
+        report("F10, Down, Down, Right, Return (a random board, easy)", spoken, seconds, [])
         checks(seconds is not None, "after the deal the cell under the cursor is spoken")
         speech.quiet_for(1.0)
 
@@ -149,7 +149,7 @@ def main():
         for step in range(63):
             move = "Right" if step % 2 == 0 else "Down"
             spoken, seconds = speech.after([move], re.compile(r"(%s).*Ряд \d+, столбец \d+.*(Группа из|Не убирается)" % COLOURS))
-            report(checks, move, spoken, seconds, times[move])
+            report(move, spoken, seconds, times[move])
             found = GROUP.search(" | ".join(spoken))
             if found:
                 group = int(found.group(1))
@@ -159,7 +159,7 @@ def main():
 
         # Space: the points and the score, then the cell under the cursor once the board stands still.
         spoken, seconds = speech.after(["space"], re.compile(r"Убрано %d клет.*Всего %d" % (group or 0, (group or 0) ** 2)))
-        report(checks, "Space", spoken, seconds, [])
+        report("Space", spoken, seconds, [])
         checks(seconds is not None, "the points and the score are heard without another key")
         settled = speech.quiet_for(2.0)
         print("then, with no key: %s" % " | ".join(settled))
@@ -168,16 +168,16 @@ def main():
 
         # Orca's status bar command: the counts and the score.
         spoken, seconds = speech.after(["keydown Insert key --delay 100 KP_Enter KP_Enter keyup Insert"], re.compile(r"Очки=%d" % (group or 0) ** 2))
-        report(checks, "Insert held, KP_Enter twice (the status bar)", spoken, seconds, [])
+        report("Insert held, KP_Enter twice (the status bar)", spoken, seconds, [])
         checks(seconds is not None, "Orca's status bar command reads the counts and the score")
 
         # An option toggled: its state heard before and after.
         spoken, seconds = speech.after(["F10", "Right", "Down", "Up"], re.compile(r"Отключить сетку.*not checked"))
-        report(checks, "F10, Right, Down, Up (the options)", spoken, seconds, [])
+        report("F10, Right, Down, Up (the options)", spoken, seconds, [])
         checks(seconds is not None, "the option is heard with its state, not checked")
         speech.after(["Return"], re.compile(COLOURS + "|Пусто"))
         spoken, seconds = speech.after(["F10", "Right", "Down", "Up"], re.compile(r"Отключить сетку.*(?<!not )checked"))
-        report(checks, "Return, F10, Right, Down, Up (the option again)", spoken, seconds, [])
+        report("Return, F10, Right, Down, Up (the option again)", spoken, seconds, [])
         checks(seconds is not None, "the option is heard checked once toggled")
         subprocess.run(["xdotool", "key", "Escape", "Escape"], check=True)
 
@@ -200,15 +200,6 @@ def main():
 def accessibility_bus_answers():
     return subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
                            "org.a11y.Bus.GetAddress"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
-
-
-def wait_for(condition, timeout):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if condition():
-            return True
-        time.sleep(0.2)
-    return False
 
 
 if __name__ == "__main__":
