@@ -3,37 +3,21 @@
 // same press by the mouse, in one run.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <string>
 
-#include "app/window/main_window.h"
-#include "platform/files/error_display.h"
+#include "running_game.h"
 #include "tick/frame_geometry.h"
 
 namespace lumera {
 namespace {
 
-class IgnoredErrors : public ErrorDisplay {
-public:
-    void show(const std::string&) override {}
-};
-
-// The shipped game on a dealt board of four colours, the board with the keyboard.
+// The running game with the board holding the keyboard, and the dealt
+// position to put back before every press.
 struct KeyboardGame {
-    KeyboardGame() : window(core, errors)
-    {
-        window.clock().stop();
-        window.start();
-        window.show();
-        window.dealRandomBoard(Difficulty::medium);
-        for (int i = 0; i < 5; ++i) window.runWindowTick();
-        QApplication::processEvents();
-        dealt = core.game();
-    }
+    KeyboardGame() : dealt(game.core.game()) {}
 
-    ClientArea& board() { return window.clientArea(); }
+    ClientArea& board() { return game.window.clientArea(); }
     void key(Qt::Key pressed)
     {
         QKeyEvent event(QEvent::KeyPress, pressed, Qt::NoModifier);
@@ -46,11 +30,9 @@ struct KeyboardGame {
         QCoreApplication::sendEvent(&board(), &event);
     }
     // The same position before every press: a group to remove at the cell.
-    void restore() { core.game() = dealt; }
+    void restore() { game.core.game() = dealt; }
 
-    IgnoredErrors errors;
-    GameCore core{GameFiles{LUMERA_GAME_FOLDER}};
-    MainWindow window;
+    bench::RunningGame game;
     Game dealt;
 };
 

@@ -9,16 +9,12 @@
 #include <vector>
 
 #include "app/access/accessibility.h"
-#include "app/window/main_window.h"
-#include "platform/files/error_display.h"
+#include "running_game.h"
 
 namespace lumera {
 namespace {
 
-class IgnoredErrors : public ErrorDisplay {
-public:
-    void show(const std::string&) override {}
-};
+using bench::RunningGame;
 
 // Writes over more memory than the processor caches hold.
 void evictCaches()
@@ -27,29 +23,6 @@ void evictCaches()
     for (std::size_t i = 0; i < sweep.size(); i += 64) sweep[i] = static_cast<unsigned char>(sweep[i] + 1);
     benchmark::DoNotOptimize(sweep.data());
 }
-
-// The shipped game, as the build lays it out, on a dealt board of four
-// colours, come to rest.
-struct RunningGame {
-    RunningGame() : window(core, errors)
-    {
-        window.clock().stop();
-        window.start();
-        window.show();
-        window.dealRandomBoard(Difficulty::medium);
-        for (int i = 0; i < 5; ++i) tick();
-    }
-
-    void tick()
-    {
-        window.runWindowTick();
-        QApplication::processEvents();
-    }
-
-    IgnoredErrors errors;
-    GameCore core{GameFiles{LUMERA_GAME_FOLDER}};
-    MainWindow window;
-};
 
 void steadyBoard(benchmark::State& state)
 {
@@ -67,8 +40,8 @@ void countEvent(QAccessibleEvent*) { ++eventsHeard; }
 
 // A third of the cells rising as bubbles, and a score message: every tick
 // runs in full. With `paint`, the repaint the handler asks for is timed too;
-// `listened`, assistive technology listens and has read the board, so every
-// changed cell is announced.
+// `listened`, assistive technology listens and has read every cell, which a
+// tick that changes the board makes anew.
 void movingBoard(benchmark::State& state, bool paint, bool listened)
 {
     RunningGame game;
