@@ -159,6 +159,7 @@ TEST_F(CoreOnFolder, OnceAStartHasReadDataIniEverySaveWritesItEvenAfterALaterSta
     core.toggleOption(&Options::gridOff);
     std::filesystem::remove(folder / "history.txt");
     EXPECT_THROW(core.restart(), GameError);
+    EXPECT_EQ(core.startProgress(), StartProgress::laidOut); // the stop takes nothing back
     core.saveSettings();
     EXPECT_EQ(testing::readBytes(folder / "data.ini"), "1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n2\r\n");
 }

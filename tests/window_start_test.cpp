@@ -101,9 +101,8 @@ struct StartFailure {
     const char* name;
     std::function<void(GameFolder&)> breakFolder;
     std::string message; // "%" stands for the folder
-    bool laidOut;        // the layout step was reached
+    StartProgress progress; // the last step the start came to
     int textures;
-    std::int32_t mapListLoaded;
     int names;
 };
 
@@ -125,10 +124,11 @@ TEST_P(WindowStartFailure, StopsWhereTheStepFailsAndShowsWhy)
     } else {
         EXPECT_EQ(w.errors(), std::vector<std::string>{message});
     }
-    EXPECT_EQ(w->clientSize(), c.laidOut ? QSize(600, 512) : QSize(496, 372));
-    EXPECT_EQ(allCells(w.game().board, 1), c.laidOut);
+    EXPECT_EQ(w.core().startProgress(), c.progress);
+    const bool laidOut = c.progress == StartProgress::laidOut;
+    EXPECT_EQ(w->clientSize(), laidOut ? QSize(600, 512) : QSize(496, 372));
+    EXPECT_EQ(allCells(w.game().board, 1), laidOut);
     EXPECT_EQ(w.core().textures().count(), c.textures);
-    EXPECT_EQ(w.core().mapListLoaded(), c.mapListLoaded != 0);
     EXPECT_EQ(w->overlayPanel().mapList().count(), c.names);
     EXPECT_TRUE(w.game().board.guardRingIsClear());
 }
@@ -139,68 +139,68 @@ INSTANTIATE_TEST_SUITE_P(
         StartFailure{.name = "MissingHistory",
                      .breakFolder = [](GameFolder& f) { std::filesystem::remove(f / "history.txt"); },
                      .message = "Cannot open file \"%/history.txt\". No such file or directory.",
-                     .laidOut = false, .textures = 0, .mapListLoaded = 0, .names = 0},
+                     .progress = StartProgress::notStarted, .textures = 0, .names = 0},
         StartFailure{.name = "MissingConfig",
                      .breakFolder = [](GameFolder& f) { std::filesystem::remove(f / "config.ini"); },
                      .message = "Cannot open file \"%/config.ini\". No such file or directory.",
-                     .laidOut = false, .textures = 0, .mapListLoaded = 0, .names = 0},
+                     .progress = StartProgress::notStarted, .textures = 0, .names = 0},
         StartFailure{.name = "PictureCountNotANumber",
                      .breakFolder = [](GameFolder& f) { f.write("config.ini", "two\r\n2\r\nA\r\nB\r\n"); },
                      .message = "'two' is not a valid integer value.",
-                     .laidOut = false, .textures = 0, .mapListLoaded = 0, .names = 0},
+                     .progress = StartProgress::notStarted, .textures = 0, .names = 0},
         StartFailure{.name = "MapCountNotANumber",
                      .breakFolder = [](GameFolder& f) { f.write("config.ini", "2\r\n2 \r\nA\r\nB\r\n"); },
                      .message = "'2 ' is not a valid integer value.",
-                     .laidOut = false, .textures = 0, .mapListLoaded = 0, .names = 0},
+                     .progress = StartProgress::notStarted, .textures = 0, .names = 0},
         StartFailure{.name = "MissingData",
                      .breakFolder = [](GameFolder& f) { std::filesystem::remove(f / "data.ini"); },
                      .message = "Cannot open file \"%/data.ini\". No such file or directory.",
-                     .laidOut = false, .textures = 0, .mapListLoaded = 0, .names = 2},
+                     .progress = StartProgress::settingsReached, .textures = 0, .names = 2},
         StartFailure{.name = "OptionNotANumber",
                      .breakFolder = [](GameFolder& f) { f.write("data.ini", "1\r\n1\r\non\r\n"); },
                      .message = "'on' is not a valid integer value.",
-                     .laidOut = false, .textures = 0, .mapListLoaded = 0, .names = 2},
+                     .progress = StartProgress::settingsReached, .textures = 0, .names = 2},
         StartFailure{.name = "TextureTypeMissing",
                      .breakFolder = [](GameFolder& f) { f.write("data.ini", "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"); },
                      .message = "'' is not a valid integer value.",
-                     .laidOut = false, .textures = 0, .mapListLoaded = 0, .names = 2},
+                     .progress = StartProgress::settingsReached, .textures = 0, .names = 2},
         StartFailure{.name = "MissingPicture",
                      .breakFolder = [](GameFolder& f) { f.write("config.ini", "0\r\n0\r\n"), std::filesystem::remove(f / "pic/1.bmp"); },
                      .message = "",
-                     .laidOut = true, .textures = 10, .mapListLoaded = 1, .names = 0},
+                     .progress = StartProgress::laidOut, .textures = 10, .names = 0},
         StartFailure{.name = "MissingTexture",
                      .breakFolder = [](GameFolder& f) { std::filesystem::remove(f / "img/1/4.bmp"); },
                      .message = "Cannot open file \"%/img/1/4.bmp\". No such file or directory.",
-                     .laidOut = true, .textures = 4, .mapListLoaded = 1, .names = 2},
+                     .progress = StartProgress::laidOut, .textures = 4, .names = 2},
         StartFailure{.name = "TextureFolderOfAnotherType",
                      .breakFolder = [](GameFolder& f) { f.write("data.ini", "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n7\r\n"); },
                      .message = "Cannot open file \"%/img/7/0.bmp\". No such file or directory.",
-                     .laidOut = true, .textures = 0, .mapListLoaded = 1, .names = 2},
+                     .progress = StartProgress::laidOut, .textures = 0, .names = 2},
         StartFailure{.name = "EmptyTextureFile",
                      .breakFolder = [](GameFolder& f) { f.write("img/1/0.bmp", ""); },
                      .message = "Invalid image size.",
-                     .laidOut = true, .textures = 0, .mapListLoaded = 1, .names = 2},
+                     .progress = StartProgress::laidOut, .textures = 0, .names = 2},
         StartFailure{.name = "TextureCutShort",
                      .breakFolder = [](GameFolder& f) { f.write("img/1/2.bmp", halfOf(f / "img/1/2.bmp")); },
                      .message = "Bitmap image is not valid.",
-                     .laidOut = true, .textures = 2, .mapListLoaded = 1, .names = 2},
+                     .progress = StartProgress::laidOut, .textures = 2, .names = 2},
         // Files too large to hold are refused before they cost time or memory.
         StartFailure{.name = "HistoryBeyondItsBytes",
                      .breakFolder = [](GameFolder& f) { f.write("history.txt", std::string(4 * 1024 * 1024 + 1, 'x')); },
                      .message = "Text exceeds memo capacity.",
-                     .laidOut = false, .textures = 0, .mapListLoaded = 0, .names = 0},
+                     .progress = StartProgress::notStarted, .textures = 0, .names = 0},
         StartFailure{.name = "HistoryBeyondItsLines",
                      .breakFolder = [](GameFolder& f) { f.write("history.txt", repeated("a\r\n", 200001)); },
                      .message = "Text exceeds memo capacity.",
-                     .laidOut = false, .textures = 0, .mapListLoaded = 0, .names = 0},
+                     .progress = StartProgress::notStarted, .textures = 0, .names = 0},
         StartFailure{.name = "ConfigOfLineBreaks",
                      .breakFolder = [](GameFolder& f) { f.write("config.ini", std::string(24 << 20, '\n')); },
                      .message = "Text exceeds memo capacity.",
-                     .laidOut = false, .textures = 0, .mapListLoaded = 0, .names = 0},
+                     .progress = StartProgress::notStarted, .textures = 0, .names = 0},
         StartFailure{.name = "DataOfOneLongLine",
                      .breakFolder = [](GameFolder& f) { f.write("data.ini", std::string(20 << 20, '1')); },
                      .message = "Text exceeds memo capacity.",
-                     .laidOut = false, .textures = 0, .mapListLoaded = 0, .names = 2}),
+                     .progress = StartProgress::settingsReached, .textures = 0, .names = 2}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(WindowStart, AHistoryAtItsLimitsIsShownWhole)

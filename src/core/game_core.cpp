@@ -116,7 +116,7 @@ void GameCore::changeBackgroundPicture()
 
 void GameCore::saveSettings() const
 {
-    if (!settingsReached_) return;
+    if (startProgress_ < StartProgress::settingsReached) return;
     lumera::saveSettings(files_.settings(), settings_);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -22,6 +23,20 @@ namespace lumera {
 
 // What a tick did: left the frame as it was, or drew on it.
 enum class TickResult { skipped, drew };
+
+// How far the starts of a run have come, each step after the one before:
+// a start runs its steps in this order, and a later start that stops
+// earlier takes nothing back (the settings hold what was read, the map
+// names stay, the layout stands).
+enum class StartProgress {
+    notStarted,
+    // A close may write data.ini from here on: the settings hold what this
+    // run read from it, or there was nothing there to keep.
+    settingsReached,
+    // data.ini was read, and the map names with it; later starts keep them.
+    settingsRead,
+    laidOut,
+};
 
 // The random boards' difficulties, as the number of colours each deals.
 enum class Difficulty : std::int32_t { easy = 3, medium = 4, hard = 5, veryHard = 6 };
@@ -101,14 +116,15 @@ public:
     TickState& tickState() { return tickState_; }
     // The number of background pictures config.ini names, as last read.
     std::int32_t pictureCount() const { return pictureCount_; }
+    StartProgress startProgress() const { return startProgress_; }
     // Whether a start has read the map names: later starts keep them.
-    bool mapListLoaded() const { return mapListLoaded_; }
+    bool mapListLoaded() const { return startProgress_ >= StartProgress::settingsRead; }
     const Settings& settings() const { return settings_; }
     // False once the start found no picture it could read; pictures stay
     // off for good then.
     bool picturesAvailable() const { return picturesAvailable_; }
     // Whether a start got as far as laying the game out.
-    bool laidOut() const { return laidOut_; }
+    bool laidOut() const { return startProgress_ >= StartProgress::laidOut; }
     const MapNames& mapNames() const { return mapNames_; }
     // history.txt as last read (Windows-1251), and a count of its reads.
     const LineBuffer& history() const { return history_; }
@@ -122,6 +138,7 @@ public:
     const ImageList& textures() const { return textures_; }
 
 private:
+    void reach(StartProgress step) { startProgress_ = std::max(startProgress_, step); }
     void readMapNames(const LineBuffer& config);
     void seed();
     void loadBackgroundPicture();
@@ -138,11 +155,9 @@ private:
     RightButtonPreview rightButtonPreview_;
     DrawnPosition drawn_;
     std::int32_t pictureCount_ = 0;
-    bool mapListLoaded_ = false;
+    StartProgress startProgress_ = StartProgress::notStarted;
     Settings settings_;
     bool picturesAvailable_ = true;
-    bool laidOut_ = false;
-    bool settingsReached_ = false;
     MapNames mapNames_;
     LineBuffer history_;
     std::uint64_t historyReads_ = 0;

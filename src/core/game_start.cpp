@@ -41,13 +41,11 @@ void GameCore::start()
     LineBuffer config;
     config.load(files_.config());
     pictureCount_ = readInteger(config, 1);
-    if (!mapListLoaded_) readMapNames(config);
+    if (!mapListLoaded()) readMapNames(config);
 
-    // From here on a close may write data.ini: it holds what this run read
-    // from it, or there was nothing there to keep.
-    settingsReached_ = true;
+    reach(StartProgress::settingsReached);
     loadSettings(files_.settings(), settings_);
-    mapListLoaded_ = true;
+    reach(StartProgress::settingsRead);
 
     for (FloatingMessage& message : tickState_.messages) message.value = 0;
     game_.score = 0;
@@ -95,7 +93,7 @@ void GameCore::layOut()
     frame_.setSize(kFrame.width, kFrame.height);
     backgroundPicture_.setSize(kBackgroundPicture.width, kBackgroundPicture.height);
     mapPreview_.setSize(kMapPreview.width, kMapPreview.height);
-    laidOut_ = true;
+    reach(StartProgress::laidOut);
 }
 
 // A start or restart empties the list whatever it holds: a set that failed
