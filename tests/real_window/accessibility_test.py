@@ -20,6 +20,7 @@ from gi.repository import Gio, GLib
 
 from hostile_requests import send_hostile_requests
 from real_window_test import Checks, make_folder, start_window_manager, stop
+from real_window_test import until as waited_until
 
 # Two prepared maps: stripes of colours 1 to 3 a column each, and colour 2
 # with one cell of colour 3 in the top left corner.
@@ -90,12 +91,8 @@ class Events:
 
 
 def until(what, events, timeout=15.0):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = what()
-        if value or time.monotonic() > deadline:
-            return value
-        events.pump(0.1)
+    """real_window_test's until, with the events pumped between asks."""
+    return waited_until(what, timeout, between=lambda: events.pump(0.1))
 
 
 def application():

@@ -89,15 +89,16 @@ def start_window_manager():
     return manager
 
 
-def until(what, timeout=15.0):
+def until(what, timeout=15.0, between=lambda: time.sleep(0.1)):
     """Asks `what` again and again until it gives a true value or the time
-    runs out; returns what it gave last."""
+    runs out; returns what it gave last. `between` passes the time between
+    two asks (a client of a bus lets its events arrive there)."""
     deadline = time.monotonic() + timeout
     while True:
         value = what()
         if value or time.monotonic() > deadline:
             return value
-        time.sleep(0.1)
+        between()
 
 
 def board_on_screen(origin):
