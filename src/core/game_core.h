@@ -11,11 +11,11 @@
 #include "core/game_files.h"
 #include "core/map_names.h"
 #include "core/picture_component.h"
+#include "core/picture_sizes.h"
 #include "core/settings.h"
 #include "platform/drawing/image_list.h"
 #include "platform/files/line_buffer.h"
 #include "platform/pictures/picture_loader.h"
-#include "tick/frame_geometry.h"
 #include "tick/tick_inputs.h"
 #include "tick/tick_state.h"
 

@@ -1,6 +1,6 @@
 #include "core/map_preview.h"
 
-#include "tick/frame_geometry.h"
+#include "core/picture_sizes.h"
 
 namespace lumera {
 

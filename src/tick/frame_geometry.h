@@ -6,8 +6,7 @@
 #include "board/board.h"
 
 // Where the board's cells and the status panel lie on the frame a tick
-// draws, in pixels, and the sizes of the pictures drawn with it. No toolkit
-// types: the core and the window use it too.
+// draws, in pixels. No toolkit types: the core and the window use it too.
 namespace lumera::geometry {
 
 struct Size {
@@ -25,14 +24,6 @@ inline constexpr int kPanelLeft = kBoardPixels;
 // The black square a new random board and the status panel are cleared
 // with reaches below the frame, which clips it.
 inline constexpr int kClearedBottom = 600;
-
-// The pictures before the game's layout gives them their sizes, and after.
-inline constexpr Size kDesignPicture{105, 105};
-inline constexpr Size kBackgroundPicture{kBoardPixels, kBoardPixels};
-
-// A prepared map's preview: one 4 x 4 square a cell.
-inline constexpr int kPreviewSquarePixels = 4;
-inline constexpr Size kMapPreview{Board::kSize * kPreviewSquarePixels, Board::kSize * kPreviewSquarePixels};
 
 // Where a cell lies on the frame, the cell under a pixel, and the pixel a
 // press on the cell lands on: everything that turns cells into pixels and

@@ -17,7 +17,7 @@ struct TickTargets {
     RightButtonPreview preview;
     Options options;
     Surface frame{geometry::kFrame.width, geometry::kFrame.height};
-    Surface picture{geometry::kBackgroundPicture.width, geometry::kBackgroundPicture.height};
+    Surface picture{geometry::kBoardPixels, geometry::kBoardPixels};
     ImageList textures;
 
     void tick() { runTick(game, state, preview, options, FrameTargets{frame, picture, textures}); }

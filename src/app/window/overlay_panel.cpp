@@ -12,7 +12,8 @@
 
 namespace lumera {
 
-OverlayPanel::OverlayPanel(QWidget* parent, PictureComponent& preview, const MapNames& names) : QFrame(parent)
+OverlayPanel::OverlayPanel(QWidget* parent, PictureComponent& preview, const MapNames& names)
+    : QFrame(parent), preview_(preview)
 {
     setGeometry(qRect(geometry::kDesignOverlayPanel));
     setAutoFillBackground(true);
@@ -75,7 +76,7 @@ void OverlayPanel::layOutForGame()
     historyView_->setGeometry(qRect(kHistoryView));
     move(kOverlayPanel.x, kOverlayPanel.y);
     mapList_->move(kMapList.x, kMapList.y);
-    mapPreview_->setGeometry(kMapPreviewLeft, mapPreview_->y(), kMapPreview.width, kMapPreview.height);
+    mapPreview_->setGeometry(kMapPreviewLeft, mapPreview_->y(), preview_.width(), preview_.height());
     mapList_->resize(kMapList.width, kMapList.height);
     previewCaption_->move(kPreviewCaption.x, kPreviewCaption.y);
 }

@@ -60,6 +60,7 @@ private:
     void buildMapChooser(PictureComponent& preview, const MapNames& names);
     void buildHistoryView();
 
+    const PictureComponent& preview_; // sized by the core's layout
     PictureView* mapPreview_ = nullptr;
     QLabel* previewCaption_ = nullptr;
     MapListBox* mapList_ = nullptr;
