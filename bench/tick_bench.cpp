@@ -23,7 +23,8 @@ struct TickBench {
         core.setSeedSource([] { return 5u; });
         core.setSkipUnchangedTicks(false);
         if (!runGuarded(errors, [this] { core.start(); })) std::abort();
-        for (bool Options::*option : kSavedOptions) setOption(core, option, false);
+        for (const auto& options : {kDataIniLayout.firstLines, kDataIniLayout.laterLines})
+            for (bool Options::*option : options) setOption(core, option, false);
         core.dealRandom(6);
     }
 

@@ -5,6 +5,7 @@
 
 #include "bmp_bytes.h"
 #include "core/game_core.h"
+#include "data_ini_bytes.h"
 #include "game_folder.h"
 #include "platform/files/game_error.h"
 
@@ -98,7 +99,7 @@ TEST_F(CoreOnFolder, OptionsAndTextureSetsChangeOnlyThroughTheirOperations)
     EXPECT_EQ(core.settings(), (Settings{Options{.texturesOff = true}, kLightTextures}));
     EXPECT_EQ(core.textures().count(), GameFiles::kTexturesPerSet);
     core.saveSettings();
-    EXPECT_EQ(testing::readBytes(folder / "data.ini"), "0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n2\r\n");
+    EXPECT_EQ(testing::readBytes(folder / "data.ini"), testing::dataIniBytes("0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n2\r\n"));
 }
 
 // A start that stopped before data.ini holds the defaults, not the player's
@@ -161,7 +162,7 @@ TEST_F(CoreOnFolder, OnceAStartHasReadDataIniEverySaveWritesItEvenAfterALaterSta
     EXPECT_THROW(core.restart(), GameError);
     EXPECT_EQ(core.startProgress(), StartProgress::laidOut); // the stop takes nothing back
     core.saveSettings();
-    EXPECT_EQ(testing::readBytes(folder / "data.ini"), "1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n2\r\n");
+    EXPECT_EQ(testing::readBytes(folder / "data.ini"), testing::dataIniBytes("1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n2\r\n"));
 }
 
 TEST_F(CoreOnFolder, AStartThatCameToAMissingOrBadDataIniSavesWhatTheMenuHolds)
@@ -169,12 +170,12 @@ TEST_F(CoreOnFolder, AStartThatCameToAMissingOrBadDataIniSavesWhatTheMenuHolds)
     std::filesystem::remove(folder / "data.ini");
     EXPECT_THROW(core.start(), GameError);
     core.saveSettings();
-    EXPECT_EQ(testing::readBytes(folder / "data.ini"), "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+    EXPECT_EQ(testing::readBytes(folder / "data.ini"), testing::dataIniBytes("0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"));
 
     folder.write("data.ini", "1\r\nyes\r\n");
     EXPECT_THROW(core.start(), GameError);
     core.saveSettings();
-    EXPECT_EQ(testing::readBytes(folder / "data.ini"), "1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+    EXPECT_EQ(testing::readBytes(folder / "data.ini"), testing::dataIniBytes("1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"));
 }
 
 TEST_F(CoreOnFolder, AMapIsPreviewedAndLoadedByItsPlaceInTheList)

@@ -3,6 +3,7 @@
 #include "menu_items.h"
 
 #include "app/window/main_window.h"
+#include "data_ini_bytes.h"
 #include "window_on_folder.h"
 
 namespace lumera {
@@ -17,14 +18,14 @@ struct SavedSettings {
     const char* name;
     std::string dataIni;
     std::vector<menu::Item> toggled; // chosen from the menu before closing
-    std::string saved;
+    std::string saved;                // its first seven lines; options added later are off
 };
 
 void PrintTo(const SavedSettings& c, std::ostream* os) { *os << c.name; }
 
 class WindowSettings : public ::testing::TestWithParam<SavedSettings> {};
 
-TEST_P(WindowSettings, CloseWritesSevenLinesByteForByte)
+TEST_P(WindowSettings, CloseWritesEveryLineByteForByte)
 {
     GameFolder folder;
     folder.write("data.ini", GetParam().dataIni);
@@ -32,7 +33,7 @@ TEST_P(WindowSettings, CloseWritesSevenLinesByteForByte)
     w->show();
     for (menu::Item item : GetParam().toggled) item(w->menu())->trigger();
     EXPECT_TRUE(w->close());
-    EXPECT_EQ(testing::readBytes(folder / "data.ini"), GetParam().saved);
+    EXPECT_EQ(testing::readBytes(folder / "data.ini"), testing::dataIniBytes(GetParam().saved));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -40,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SavedSettings{"AllOffDark", "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n", {}, "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n"},
         SavedSettings{"FiveReadsBackAsOne", "5\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n", {}, "1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n"},
-        SavedSettings{"NineLinesBecomeSeven", "0\n1\n0\n1\n0\n1\n2\n8\n9\n", {}, "0\r\n1\r\n0\r\n1\r\n0\r\n1\r\n2\r\n"},
+        SavedSettings{"LinesAfterTheLastAreLeftOut", "0\n1\n0\n1\n0\n1\n2\n" + testing::dataIniBytes("") + "8\n9\n", {},
+                      "0\r\n1\r\n0\r\n1\r\n0\r\n1\r\n2\r\n"},
         SavedSettings{"MenuChangesAreSaved", "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n",
                       {menu::gridOff, menu::floatingMessagesOff, menu::lightTextures, menu::bubblesOff, menu::bubblesOff},
                       "1\r\n0\r\n0\r\n0\r\n0\r\n1\r\n2\r\n"}),
@@ -58,11 +60,11 @@ TEST(WindowSettingsFailure, AReadOnlyDataIniKeepsTheWindowOpenUntilItCanBeWritte
     EXPECT_TRUE(w->isVisible());
     const std::string refused = "Cannot create file \"" + (folder / "data.ini").string() + "\". Permission denied.";
     EXPECT_EQ(w.errors(), (std::vector<std::string>{refused, refused}));
-    EXPECT_EQ(testing::readBytes(folder / "data.ini"), "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n");
+    EXPECT_EQ(testing::readBytes(folder / "data.ini"), testing::dataIniBytes("0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n"));
 
     std::filesystem::permissions(folder / "data.ini", std::filesystem::perms(0644));
     EXPECT_TRUE(w->close());
-    EXPECT_EQ(testing::readBytes(folder / "data.ini"), "0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n1\r\n");
+    EXPECT_EQ(testing::readBytes(folder / "data.ini"), testing::dataIniBytes("0\r\n0\r\n0\r\n0\r\n1\r\n0\r\n1\r\n"));
 }
 
 TEST(WindowSettingsFailure, AStartThatFailedAtDataIniSavesTheMenusStateWithTextureTypeZero)
@@ -72,7 +74,7 @@ TEST(WindowSettingsFailure, AStartThatFailedAtDataIniSavesTheMenusStateWithTextu
     WindowOnFolder w(folder);
     w->show();
     EXPECT_TRUE(w->close());
-    EXPECT_EQ(testing::readBytes(folder / "data.ini"), "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+    EXPECT_EQ(testing::readBytes(folder / "data.ini"), testing::dataIniBytes("0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"));
 }
 
 TEST(WindowSettingsFailure, AStartThatFailedBeforeDataIniClosesWithoutTouchingIt)

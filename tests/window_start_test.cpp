@@ -43,10 +43,12 @@ bool allCells(const Board& board, CellCode code)
     return true;
 }
 
+// The marks of the options on data.ini's first six lines, in their order.
 std::vector<bool> optionMarks(MainWindow& window)
 {
-    const MainMenu& m = window.menu();
-    return {menu::gridOff(m)->isChecked(), menu::bubblesOff(m)->isChecked(), menu::picturesOff(m)->isChecked(), menu::bubblesBlink(m)->isChecked(), menu::texturesOff(m)->isChecked(), menu::floatingMessagesOff(m)->isChecked()};
+    std::vector<bool> marks;
+    for (bool Options::*option : kFirstOptionLines) marks.push_back(window.menu().item(option)->isChecked());
+    return marks;
 }
 
 TEST(WindowStart, FirstStartDealsOneColourAndLaysOutTheGame)

@@ -2,7 +2,8 @@
 
 namespace lumera {
 
-// The six display options, as the menu's check marks stand at a tick.
+// The display options, as the menu's check marks stand at a tick. Only
+// bools: data.ini and the menu count the options by the struct's size.
 struct Options {
     bool gridOff = false;              // "Отключить cетку"
     bool bubblesOff = false;           // "Отключить пузырьки"

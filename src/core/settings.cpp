@@ -4,22 +4,37 @@
 
 namespace lumera {
 
-// Options holds only its bools, one byte each: its size counts them.
-static_assert(sizeof(Options) == kSavedOptions.size(),
-              "an option added later is read and written on a line after the texture set's, here");
+namespace {
 
-void readSettings(const LineBuffer& lines, Settings& settings)
+bool readOption(const LineBuffer& lines, std::ptrdiff_t line)
 {
-    std::ptrdiff_t line = 0;
-    for (bool Options::*option : kSavedOptions) settings.options.*option = parseInteger(lines.readLine(line++)) != 0;
-    settings.textureSet = parseInteger(lines.readLine(line));
+    return parseInteger(lines.readLine(line)) != 0;
 }
 
-LineBuffer settingsLines(const Settings& settings)
+const char* optionLine(bool on)
+{
+    return on ? "1" : "0";
+}
+
+} // namespace
+
+void readSettings(const LineBuffer& lines, Settings& settings, const SettingsLayout& layout)
+{
+    std::ptrdiff_t line = 0;
+    for (bool Options::*option : layout.firstLines) settings.options.*option = readOption(lines, line++);
+    settings.textureSet = parseInteger(lines.readLine(line++));
+    for (bool Options::*option : layout.laterLines) {
+        if (static_cast<std::size_t>(line) >= lines.lineCount()) return; // a file from before the option
+        settings.options.*option = readOption(lines, line++);
+    }
+}
+
+LineBuffer settingsLines(const Settings& settings, const SettingsLayout& layout)
 {
     LineBuffer lines;
-    for (bool Options::*option : kSavedOptions) lines.append(settings.options.*option ? "1" : "0");
+    for (bool Options::*option : layout.firstLines) lines.append(optionLine(settings.options.*option));
     lines.append(formatInteger(settings.textureSet));
+    for (bool Options::*option : layout.laterLines) lines.append(optionLine(settings.options.*option));
     return lines;
 }
 

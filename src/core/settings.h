@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
+#include <span>
 
 #include "board/options.h"
 #include "platform/files/line_buffer.h"
@@ -21,11 +23,13 @@ struct Settings {
     friend bool operator==(const Settings&, const Settings&) = default;
 };
 
-// The options data.ini keeps on its lines 1 to 6, in this order. The file
-// is read by position, and players' files hold these seven lines: an option
-// added later takes a line after the texture set's, read so that a file
-// without it still loads.
-inline constexpr auto kSavedOptions = std::to_array<bool Options::*>({
+// Which option each line of data.ini holds. Players' files hold lines 1 to
+// 7: the six options of kFirstOptionLines, then the texture set. An option
+// added since is a row of kLaterOptionLines: it is written on a line of its
+// own after the texture set's (line 8, then 9, ...), in the table's order,
+// and read only where a file has that line, so every older file still
+// loads and leaves the option as it was.
+inline constexpr auto kFirstOptionLines = std::to_array<bool Options::*>({
     &Options::gridOff,
     &Options::bubblesOff,
     &Options::picturesOff,
@@ -33,17 +37,33 @@ inline constexpr auto kSavedOptions = std::to_array<bool Options::*>({
     &Options::texturesOff,
     &Options::floatingMessagesOff,
 });
-static_assert(kSavedOptions.size() == 6, "data.ini's lines 1 to 6 hold these options; line 7 is the texture set");
+static_assert(kFirstOptionLines.size() == 6, "players' files hold six options before the texture set");
 
-// Applies data.ini's lines in order: lines 1 to 6 the options (any number
-// but 0 turns one on), line 7 the texture set; lines after it are ignored. A
-// line that is not a number stops it with the parser's error: the lines
-// before it are applied, the rest keep their values.
-void readSettings(const LineBuffer& lines, Settings& settings);
+inline constexpr std::initializer_list<bool Options::*> kLaterOptionLines = {
+};
 
-// The seven lines data.ini is written as: "0" or "1" for each option, then
-// the texture set, each line ending in CR LF.
-LineBuffer settingsLines(const Settings& settings);
+// Options holds only its bools, one byte each: its size counts them.
+static_assert(kFirstOptionLines.size() + kLaterOptionLines.size() == sizeof(Options),
+              "every option has its line in data.ini: a new one is a row of kLaterOptionLines");
+
+// Where the options lie in a settings file: `firstLines` from its first
+// line, the texture set on the line after them, then `laterLines`.
+struct SettingsLayout {
+    std::span<bool Options::* const> firstLines;
+    std::span<bool Options::* const> laterLines;
+};
+inline constexpr SettingsLayout kDataIniLayout{kFirstOptionLines, {kLaterOptionLines.begin(), kLaterOptionLines.size()}};
+
+// Applies the lines in order: each option's (any number but 0 turns it
+// on), then the texture set's, then the later options' as far as the file
+// has lines; lines after those are ignored. A line that is not a number
+// stops it with the parser's error: the lines before it are applied, the
+// rest keep their values.
+void readSettings(const LineBuffer& lines, Settings& settings, const SettingsLayout& layout = kDataIniLayout);
+
+// The lines the settings are written as: "0" or "1" for each option and the
+// texture set's number, in the layout's order, each line ending in CR LF.
+LineBuffer settingsLines(const Settings& settings, const SettingsLayout& layout = kDataIniLayout);
 
 // Reads the file into `settings` as readSettings does; a file that cannot be
 // read changes nothing.

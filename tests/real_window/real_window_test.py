@@ -89,6 +89,13 @@ def start_window_manager():
     return manager
 
 
+def saved_as(held, first_seven_lines):
+    """Whether data.ini as the game wrote it holds these seven lines (six
+    options and the texture set), then only options added later, off."""
+    rest = held[len(first_seven_lines):]
+    return held.startswith(first_seven_lines) and rest == b"0\r\n" * (len(rest) // 3)
+
+
 def until(what, timeout=15.0, between=lambda: time.sleep(0.1)):
     """Asks `what` again and again until it gives a true value or the time
     runs out; returns what it gave last. `between` passes the time between
@@ -406,7 +413,7 @@ def main():
         player.wait(timeout=15)
         check(player.returncode == 0, "the game ends when its window is closed")
         with open(os.path.join(folder, "data.ini"), "rb") as saved:
-            check(saved.read() == b"1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n", "data.ini holds the grid switched off")
+            check(saved_as(saved.read(), b"1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n"), "data.ini holds the grid switched off")
     finally:
         if player.poll() is None:
             player.kill()

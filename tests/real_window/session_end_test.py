@@ -17,7 +17,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from real_window_test import (Checks, find_board, game_window, key, make_folder, menu_open, run, screenshot, stop,
+from real_window_test import (Checks, find_board, game_window, key, make_folder, menu_open, run, saved_as, screenshot, stop,
                               until, window_geometry)  # noqa: E402
 
 GRID_OFF = b"1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n"
@@ -123,7 +123,7 @@ def end_a_session(game, manager, how, check, read_only=False, failed_start=False
         if failed_start:
             check(held == PLAYERS, "%s: the player's data.ini is left as it was (it holds %r)" % (label, held))
         else:
-            check(held == GRID_OFF, "%s: data.ini holds the grid switched off (it holds %r)" % (label, held))
+            check(saved_as(held, GRID_OFF), "%s: data.ini holds the grid switched off (it holds %r)" % (label, held))
         check("not saved" not in stderr, "%s: nothing was reported on standard error" % label)
     finally:
         if player is not None and player.poll() is None:
