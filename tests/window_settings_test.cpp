@@ -60,7 +60,7 @@ TEST(WindowSettingsFailure, AReadOnlyDataIniKeepsTheWindowOpenUntilItCanBeWritte
     EXPECT_TRUE(w->isVisible());
     const std::string refused = "Cannot create file \"" + (folder / "data.ini").string() + "\". Permission denied.";
     EXPECT_EQ(w.errors(), (std::vector<std::string>{refused, refused}));
-    EXPECT_EQ(testing::readBytes(folder / "data.ini"), testing::dataIniBytes("0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n"));
+    EXPECT_EQ(testing::readBytes(folder / "data.ini"), "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n"); // as the folder has it
 
     std::filesystem::permissions(folder / "data.ini", std::filesystem::perms(0644));
     EXPECT_TRUE(w->close());

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "app/window/main_window.h"
+#include "data_ini_bytes.h"
 #include "window_on_folder.h"
 
 namespace lumera {
@@ -91,7 +92,7 @@ TEST(WindowStart, TheWindowIsFixedInSizeWithoutMaximiseAndCarriesItsIcon)
 TEST(WindowStart, OptionsAndTextureTypeComeFromDataIni)
 {
     GameFolder folder;
-    folder.write("data.ini", "5\r\n0\r\n1\r\n-1\r\n0\r\n$1\r\n2\r\nextra\r\nlines\r\n");
+    folder.write("data.ini", "5\r\n0\r\n1\r\n-1\r\n0\r\n$1\r\n2\r\n" + testing::dataIniBytes("") + "extra\r\nlines\r\n");
     WindowOnFolder w(folder);
     EXPECT_TRUE(w.errors().empty());
     EXPECT_EQ(optionMarks(w.window()), (std::vector<bool>{true, false, true, true, false, true}));

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <span>
+#include <vector>
 
 #include "board/options.h"
 #include "platform/files/line_buffer.h"
@@ -45,6 +46,17 @@ inline constexpr std::initializer_list<bool Options::*> kLaterOptionLines = {
 // Options holds only its bools, one byte each: its size counts them.
 static_assert(kFirstOptionLines.size() + kLaterOptionLines.size() == sizeof(Options),
               "every option has its line in data.ini: a new one is a row of kLaterOptionLines");
+
+constexpr bool everyOptionOnOneLine()
+{
+    std::vector<bool Options::*> seen(kFirstOptionLines.begin(), kFirstOptionLines.end());
+    seen.insert(seen.end(), kLaterOptionLines.begin(), kLaterOptionLines.end());
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        for (std::size_t j = i + 1; j < seen.size(); ++j)
+            if (seen[i] == seen[j]) return false;
+    return true;
+}
+static_assert(everyOptionOnOneLine(), "an option is on two lines of data.ini");
 
 // Where the options lie in a settings file: `firstLines` from its first
 // line, the texture set on the line after them, then `laterLines`.

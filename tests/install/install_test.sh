@@ -36,6 +36,18 @@ window_shows() { # window_shows SECONDS
   return 1
 }
 
+# Whether FILE holds the settings LINES (a printf format of data.ini's first
+# seven lines), then only the lines of options added later, off: as the game
+# writes them when it ends.
+holds_settings() { # holds_settings FILE LINES
+  local expected rest
+  expected="$(printf '%b' "$2" | od -An -c | tr -d ' \n')"
+  rest="$(od -An -c "$1" | tr -d ' \n')"
+  [ "${rest#"$expected"}" != "$rest" ] || return 1
+  rest="${rest#"$expected"}"
+  [ -z "${rest//0\\r\\n/}" ]
+}
+
 start_and_stop() { # start_and_stop [OPTION...]: from the folder $work/elsewhere
   start_in_environment "" "$@"
 }
@@ -80,12 +92,12 @@ folder="$XDG_DATA_HOME/lumera"
 check "the installed launcher opens the window" start_and_stop
 check "the player's folder holds the game's files" test -f "$folder/config.ini" -a -f "$folder/history.txt" \
   -a -f "$folder/img/1/0.bmp" -a -f "$folder/pic/1.bmp" -a -d "$folder/map"
-check "the first data.ini holds the defaults" cmp -s "$folder/data.ini" <(printf '0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n')
+check "the first data.ini holds the defaults" holds_settings "$folder/data.ini" '0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n'
 
 printf '1\r\n0\r\n1\r\n0\r\n1\r\n0\r\n2\r\n' > "$folder/data.ini"
 rm "$folder/history.txt"
 check "a later start opens the window again" start_and_stop
-check "the player's data.ini is kept" cmp -s "$folder/data.ini" <(printf '1\r\n0\r\n1\r\n0\r\n1\r\n0\r\n2\r\n')
+check "the player's data.ini is kept" holds_settings "$folder/data.ini" '1\r\n0\r\n1\r\n0\r\n1\r\n0\r\n2\r\n'
 check "a missing file is put back" test -f "$folder/history.txt"
 
 # The toolkit's options go to the game started in the player's folder: a
@@ -100,7 +112,7 @@ for options in "-style fusion" "-platform xcb" "-reverse"; do
 done
 printf '1\r\n0\r\n1\r\n0\r\n1\r\n0\r\n2\r\n' > "$folder/data.ini"
 check "a start with options keeps the player's data.ini" start_and_stop -style fusion
-check "the player's data.ini is still the player's" cmp -s "$folder/data.ini" <(printf '1\r\n0\r\n1\r\n0\r\n1\r\n0\r\n2\r\n')
+check "the player's data.ini is still the player's" holds_settings "$folder/data.ini" '1\r\n0\r\n1\r\n0\r\n1\r\n0\r\n2\r\n'
 
 # A folder the launcher cannot fill whole: the game starts with what it has.
 rm -rf "$XDG_DATA_HOME"
