@@ -15,11 +15,17 @@ void fill(Surface& surface, Colour colour)
     surface.rectangle(0, 0, surface.width(), surface.height());
 }
 
+struct NoPresses : BoardPresses {
+    void pressBoard(Qt::MouseButton, QPoint) override {}
+    void releaseBoard() override {}
+};
+
 class ClientAreaTest : public ::testing::Test {
 protected:
     ClientAreaTest() { area.setClientSize(60, 40); }
 
-    ClientArea area{nullptr};
+    NoPresses presses;
+    ClientArea area{nullptr, presses};
 };
 
 TEST_F(ClientAreaTest, AFrameOfItsSizeIsShownFromItsOwnPixels)

@@ -328,7 +328,7 @@ TEST(ShippedMaps, EveryMapLoadsAndPlays)
         ASSERT_TRUE(w.errors().empty()) << w->overlayPanel().mapList().itemText(k).toStdString() << ": " << w.errors().front();
         EXPECT_GE(w.game().colourCount, 1);
         for (int i = 0; i < 40; ++i) {
-            w->pressOnClientArea(Qt::LeftButton, (i * 83) % 512, (i * 37) % 512);
+            w->pressBoard(Qt::LeftButton, QPoint((i * 83) % 512, (i * 37) % 512));
             w->runWindowTick();
         }
         EXPECT_TRUE(w.game().board.guardRingIsClear());

@@ -87,7 +87,7 @@ public:
             if (roll < 400) tick();
             else if (roll < 600) press(Qt::LeftButton);
             else if (roll < 680) press(Qt::RightButton);
-            else if (roll < 760) w->releaseOnClientArea();
+            else if (roll < 760) w->releaseBoard();
             else if (roll < 780) press(Qt::MiddleButton);
             else if (roll < 900) menuCommand();
             else if (roll < 950) previewMap();
@@ -145,7 +145,7 @@ private:
         const Board before = game.board;
         const std::int32_t scoreBefore = game.score;
         const auto busyBefore = busySlots();
-        w->pressOnClientArea(button, x, y);
+        w->pressBoard(button, QPoint(x, y));
         if (button != Qt::LeftButton) {
             ASSERT_EQ(game.board, before);
             return;

@@ -138,14 +138,14 @@ private:
     {
         const std::int32_t x = coordinate(), y = coordinate();
         onBoth([&](MainWindow& w) {
-            w.pressOnClientArea(button, x, y);
-            if (twice) w.pressOnClientArea(button, x, y);
+            w.pressBoard(button, QPoint(x, y));
+            if (twice) w.pressBoard(button, QPoint(x, y));
         });
     }
 
     void release()
     {
-        onBoth([](MainWindow& w) { w.releaseOnClientArea(); });
+        onBoth([](MainWindow& w) { w.releaseBoard(); });
     }
 
     void menuCommand()

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "app/window/press_input.h"
 #include "app/window/widget_style.h"
 
 namespace lumera {
@@ -39,7 +40,7 @@ bool withoutCommandModifiers(const QKeyEvent& event)
 
 } // namespace
 
-ClientArea::ClientArea(QWidget* parent) : QWidget(parent)
+ClientArea::ClientArea(QWidget* parent, BoardPresses& presses) : QWidget(parent), presses_(presses)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -94,8 +95,8 @@ bool ClientArea::reaches(QPoint at) const
 void ClientArea::clickAt(QPoint at)
 {
     if (!reaches(at)) return;
-    reportPress(onPress_, Qt::LeftButton, at);
-    reportPress(onRelease_, Qt::LeftButton, at);
+    presses_.pressBoard(Qt::LeftButton, at);
+    presses_.releaseBoard();
 }
 
 bool ClientArea::overlaid() const
@@ -117,56 +118,62 @@ void ClientArea::paintEvent(QPaintEvent* event)
     if (cursorDrawn()) drawCursor(painter, cursor_.cell());
 }
 
-void ClientArea::repaintCursor(Cell was)
+void ClientArea::moveCursor(Cell was)
 {
     update(cellRect(was));
     update(cellRect(cursor_.cell()));
     if (onCursorMoved_) onCursorMoved_();
 }
 
+void ClientArea::showCursor()
+{
+    if (cursor_.shown()) return;
+    cursor_.show();
+    moveCursor(cursor_.cell());
+}
+
 void ClientArea::mousePressEvent(QMouseEvent* event)
 {
     if (cursor_.shown()) {
         cursor_.hide();
-        repaintCursor(cursor_.cell());
+        moveCursor(cursor_.cell());
     }
-    reportPress(onPress_, *event);
+    presses_.pressBoard(event->button(), pixelUnder(event->position()));
+}
+
+bool ClientArea::takesKey(const QKeyEvent& event) const
+{
+    return boardUncovered() && withoutCommandModifiers(event) && (event.key() != Qt::Key_Shift || cursor_.shown());
 }
 
 void ClientArea::keyPressEvent(QKeyEvent* event)
 {
-    if (boardUncovered() && withoutCommandModifiers(*event) && pressBoardKey(*event)) return;
-    QWidget::keyPressEvent(event);
+    const Cell was = cursor_.cell();
+    if (!takesKey(*event)) {
+        QWidget::keyPressEvent(event);
+    } else if (isPressKey(*event)) {
+        // A key held down presses once, on the cell the player was told
+        // of, drawn or not.
+        if (event->isAutoRepeat()) return;
+        showCursor();
+        presses_.pressBoard(Qt::LeftButton, cursorCentre());
+        presses_.releaseBoard();
+    } else if (event->key() == Qt::Key_Shift) {
+        if (!keyPreviewHeld_) pressKeyPreview();
+    } else if (cursor_.takeKey(event->key())) {
+        moveCursor(was);
+        if (keyPreviewHeld_) presses_.pressBoard(Qt::RightButton, cursorCentre());
+    } else {
+        QWidget::keyPressEvent(event);
+    }
 }
 
-bool ClientArea::pressBoardKey(const QKeyEvent& event)
+// Shift's preview follows the cursor until Shift comes up or the board
+// loses the keyboard.
+void ClientArea::pressKeyPreview()
 {
-    const Cell was = cursor_.cell();
-    if (event.key() == Qt::Key_Shift) {
-        // Only for a cursor the player sees: Shift alone, or on its way to
-        // Shift+Tab, changes nothing for a player of the mouse.
-        if (!cursor_.shown()) return false;
-        if (!keyPreviewHeld_) {
-            keyPreviewHeld_ = true;
-            reportPress(onPress_, Qt::RightButton, cursorCentre());
-        }
-        return true;
-    }
-    if (isPressKey(event)) {
-        // A key held down presses once.
-        if (event.isAutoRepeat()) return true;
-        // The cell pressed is the one the player was told of, drawn or not.
-        if (!cursor_.shown()) {
-            cursor_.show();
-            repaintCursor(was);
-        }
-        clickAt(cursorCentre());
-        return true;
-    }
-    if (!cursor_.takeKey(event.key())) return false;
-    repaintCursor(was);
-    if (keyPreviewHeld_) reportPress(onPress_, Qt::RightButton, cursorCentre());
-    return true;
+    keyPreviewHeld_ = true;
+    presses_.pressBoard(Qt::RightButton, cursorCentre());
 }
 
 void ClientArea::keyReleaseEvent(QKeyEvent* event)
@@ -181,7 +188,7 @@ void ClientArea::keyReleaseEvent(QKeyEvent* event)
 void ClientArea::endKeyPreview()
 {
     keyPreviewHeld_ = false;
-    reportPress(onRelease_, Qt::RightButton, cursorCentre());
+    presses_.releaseBoard();
 }
 
 void ClientArea::focusInEvent(QFocusEvent* event)
@@ -214,7 +221,7 @@ void ClientArea::mouseReleaseEvent(QMouseEvent* event)
     // count only over the client area itself.
     const bool overClientArea = rect().contains(at) && !childAt(at);
     if (event->button() != Qt::LeftButton && !overClientArea) return;
-    reportPress(onRelease_, event->button(), at);
+    presses_.releaseBoard();
 }
 
 } // namespace lumera

@@ -5,21 +5,21 @@
 #include <functional>
 
 #include "app/window/board_cursor.h"
-#include "app/window/press_input.h"
+#include "app/window/board_presses.h"
 #include "platform/drawing/surface.h"
 
 namespace lumera {
 
 // The window's client area. It shows the last frame presented to it (also
-// when it is uncovered again) and passes the presses and releases that land
-// on it, not on a visible child, to the window's handlers.
+// when it is uncovered again) and sends the presses and releases that land
+// on it, not on a visible child, to the board's presses (the window).
 //
 // It is the board's place in the keyboard's order too. While nothing lies
 // over the board, the cursor keys show and move the keyboard's cursor,
 // drawn over the frame on its cell's outer two pixels; Space and Return
 // press the cursor's cell as a left click at its centre does, and Shift
-// held down shows the right button's preview there (the press handlers see
-// the same presses a mouse gives). A press of any mouse button hides the
+// held down shows the right button's preview there (the board's presses are
+// the same a mouse gives). A press of any mouse button hides the
 // cursor until the next cursor key.
 //
 // A frame that covers the area exactly is shown from its own pixels, not
@@ -29,7 +29,7 @@ namespace lumera {
 // those pixels are always the ones to show.
 class ClientArea : public QWidget {
 public:
-    explicit ClientArea(QWidget* parent);
+    ClientArea(QWidget* parent, BoardPresses& presses);
 
     // Sets the inner size; what was shown stays in the top left corner.
     void setClientSize(int width, int height);
@@ -42,8 +42,6 @@ public:
     // What a repaint draws.
     const Surface& shown() const { return presented_ ? *presented_ : surface_; }
 
-    void setPressHandler(PressHandler handler) { onPress_ = std::move(handler); }
-    void setReleaseHandler(PressHandler handler) { onRelease_ = std::move(handler); }
     // Called when the board takes the keyboard, and when the cursor shows,
     // moves or hides.
     void setKeyboardHandler(std::function<void()> handler) { onKeyboardTaken_ = std::move(handler); }
@@ -75,10 +73,13 @@ protected:
 
 private:
     bool overlaid() const;
-    // The key's press on the board, or false when it is none of the board's keys.
-    bool pressBoardKey(const QKeyEvent& event);
-    void repaintCursor(Cell was);
+    // Whether the key is the board's: the board shows, no command key is
+    // held, and Shift only for a cursor the player sees.
+    bool takesKey(const QKeyEvent& event) const;
+    void moveCursor(Cell was);
+    void showCursor();
     QPoint cursorCentre() const;
+    void pressKeyPreview();
     void endKeyPreview();
 
     // Makes what is shown independent of the presented frame's pixels.
@@ -96,8 +97,7 @@ private:
     Surface surface_; // what is shown while no frame is presented; empty while one is
     const Surface* presented_ = nullptr;
     CopiedFrame copied_;
-    PressHandler onPress_;
-    PressHandler onRelease_;
+    BoardPresses& presses_;
     std::function<void()> onKeyboardTaken_;
     std::function<void()> onCursorMoved_;
     BoardCursor cursor_;

@@ -29,7 +29,7 @@ MainWindow::MainWindow(GameCore& core, ErrorDisplay& errors) : core_(core), erro
     setMenuBar(new KeyboardMenuBar(this));
     menu_.build(menuBar());
     openMenusFromTheKeyboard(*this, *menuBar());
-    clientArea_ = new ClientArea(this);
+    clientArea_ = new ClientArea(this, *this);
     readBoardFrom(*clientArea_, core_.drawnPosition());
     setCentralWidget(clientArea_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -49,27 +49,30 @@ MainWindow::~MainWindow()
     clock_.setHandler({});
 }
 
+void MainWindow::start()
+{
+    act(&GameCore::start, core_);
+}
+
 void MainWindow::connectPresses()
 {
-    clientArea_->setPressHandler([this](Qt::MouseButton b, int x, int y) { act([&] { pressOnClientArea(b, x, y); }); });
-    clientArea_->setReleaseHandler([this](Qt::MouseButton, int, int) { act([this] { releaseOnClientArea(); }); });
-    overlayPanel_->mapList().setPressHandler([this](Qt::MouseButton, int, int) { act([this] { previewSelectedMap(); }); });
+    overlayPanel_->mapList().setPressHandler([this] { act(&MainWindow::previewSelectedMap, this); });
+    overlayPanel_->mapPreview().setPressHandler([this] { act(&MainWindow::loadPreviewedMap, this); });
     clientArea_->setKeyboardHandler([this] { announceBoardFocus(*clientArea_); });
     clientArea_->setCursorHandler([this] { announceCursorMove(*clientArea_); });
-    overlayPanel_->mapPreview().setPressHandler([this](Qt::MouseButton, int, int) { act([this] { loadPreviewedMap(); }); });
 }
 
 void MainWindow::connectMenu()
 {
-    onChoice(menu_.restartCommand, [this] { restart(); });
+    onChoice(menu_.restartCommand, &MainWindow::restart, this);
     for (std::size_t i = 0; i < kDifficultyRows.size(); ++i)
-        onChoice(menu_.difficultyItems[i], [this, d = kDifficultyRows[i].difficulty] { dealRandomBoard(d); });
-    onChoice(menu_.chooseMapCommand, [this] { toggleMapChooser(); });
+        onChoice(menu_.difficultyItems[i], &MainWindow::dealRandomBoard, this, kDifficultyRows[i].difficulty);
+    onChoice(menu_.chooseMapCommand, &MainWindow::toggleMapChooser, this);
     for (std::size_t i = 0; i < kOptionRows.size(); ++i)
-        onChoice(menu_.optionItems[i], [this, option = kOptionRows[i].option] { toggleOption(option); });
+        onChoice(menu_.optionItems[i], &GameCore::toggleOption, &core_, kOptionRows[i].option);
     for (std::size_t i = 0; i < kTextureSetRows.size(); ++i)
-        onChoice(menu_.textureSetItems[i], [this, set = kTextureSetRows[i].set] { chooseTextureSet(set); });
-    onChoice(menu_.historyCommand, [this] { toggleHistory(); });
+        onChoice(menu_.textureSetItems[i], &GameCore::chooseTextureSet, &core_, kTextureSetRows[i].set);
+    onChoice(menu_.historyCommand, &MainWindow::toggleHistory, this);
 }
 
 // The 100 ms tick as the window runs it: the menu refresh, the core's tick,
@@ -105,15 +108,19 @@ void MainWindow::refreshMenu()
                                                                 : QStringLiteral("История"));
 }
 
-// A press on the board; the status panel's presses are refused by the core.
-void MainWindow::pressOnClientArea(Qt::MouseButton button, int x, int y)
+void MainWindow::pressBoard(Qt::MouseButton button, QPoint at)
 {
     if (button == Qt::LeftButton) {
-        const PressOutcome outcome = core_.leftPress(x, y);
-        announcePress(*clientArea_, outcome, core_.game().score);
+        if (const auto outcome = act(&GameCore::leftPress, core_, at.x(), at.y()))
+            announcePress(*clientArea_, *outcome, core_.game().score);
     } else if (button == Qt::RightButton) {
-        core_.rightPress(x, y);
+        act(&GameCore::rightPress, core_, at.x(), at.y());
     }
+}
+
+void MainWindow::releaseBoard()
+{
+    act(&GameCore::release, core_);
 }
 
 void MainWindow::restart()
@@ -171,6 +178,14 @@ void MainWindow::showCore()
     for (const OptionRow& row : kOptionRows) showCheckMark(*menu_.item(row.option), core_.settings().options.*row.option);
     menu_.item(&Options::picturesOff)->setEnabled(core_.picturesAvailable());
     if (core_.laidOut() && !laidOutForGame_) layOutForGame();
+}
+
+void MainWindow::showCoreThenFailure(const std::exception_ptr& failure)
+{
+    runGuarded(errors_, [&] {
+        showCore();
+        if (failure) std::rethrow_exception(failure);
+    });
 }
 
 void MainWindow::layOutForGame()

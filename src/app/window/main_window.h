@@ -4,7 +4,12 @@
 #include <QSignalBlocker>
 #include <cstdint>
 #include <exception>
+#include <functional>
+#include <optional>
+#include <type_traits>
+#include <variant>
 
+#include "app/window/board_presses.h"
 #include "app/window/client_area.h"
 #include "app/window/game_clock.h"
 #include "app/window/main_menu.h"
@@ -22,24 +27,22 @@ namespace lumera {
 // Every action of the player runs as one: the clock woken, the handler, the
 // core shown as the handler left it (also when it failed part way), and any
 // error shown in the error box, after which the game goes on.
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public BoardPresses {
 public:
     MainWindow(GameCore& core, ErrorDisplay& errors);
     ~MainWindow() override;
 
     // Starts the game once the window exists, before it is shown; an error
     // shows in the error box and leaves the window as far as it came.
-    void start() { act([this] { loadGame(); }); }
+    void start();
 
     // --- handlers: each hands the player's action to the core ------------
-    void loadGame() { core_.start(); }
     void runWindowTick();
-    void pressOnClientArea(Qt::MouseButton button, int x, int y);
-    void releaseOnClientArea() { core_.release(); }
+    // A press on the board; the status panel's presses are refused by the core.
+    void pressBoard(Qt::MouseButton button, QPoint at) override;
+    void releaseBoard() override;
     void restart();
     void dealRandomBoard(Difficulty difficulty);
-    void toggleOption(bool Options::*option) { core_.toggleOption(option); }
-    void chooseTextureSet(std::int32_t set) { core_.chooseTextureSet(set); }
     void toggleMapChooser();
     void toggleHistory();
     void previewSelectedMap();
@@ -57,44 +60,52 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // A player's action. Whatever it does may change what the tick reads, so
-    // the clock wakes first; then the handler, the core shown as the handler
-    // left it (also when it failed part way), and only then any error in
-    // the error box, after which the game goes on.
-    template <typename Handler>
-    void act(Handler&& handler)
+    // A player's action: `operation` on `arguments`, a handler of the window
+    // or an operation of the core itself. Whatever it does may change what
+    // the tick reads, so the clock wakes first; then the operation, the core
+    // shown as the operation left it (also when it failed part way), and
+    // only then any error in the error box, after which the game goes on.
+    // Gives what the operation returned, nothing when it failed.
+    template <typename Operation, typename... Arguments>
+    auto act(Operation operation, Arguments&&... arguments)
     {
+        using Result = std::invoke_result_t<Operation, Arguments...>;
+        std::optional<std::conditional_t<std::is_void_v<Result>, std::monostate, Result>> outcome;
         clock_.wake();
         std::exception_ptr failure;
         try {
-            handler();
+            if constexpr (std::is_void_v<Result>) {
+                std::invoke(operation, std::forward<Arguments>(arguments)...);
+                outcome.emplace();
+            } else {
+                outcome.emplace(std::invoke(operation, std::forward<Arguments>(arguments)...));
+            }
         } catch (...) {
             failure = std::current_exception();
         }
-        runGuarded(errors_, [&] {
-            showCore();
-            if (failure) std::rethrow_exception(failure);
-        });
+        showCoreThenFailure(failure);
+        return outcome;
     }
 
     // A menu item that runs a player's action. Qt flips a checkable item's
     // mark before it says the item was chosen; the mark is put back, since
     // the marks show the settings and only showing them sets them.
-    template <typename Handler>
-    void onChoice(QAction* item, Handler handler)
+    template <typename Operation, typename... Arguments>
+    void onChoice(QAction* item, Operation operation, Arguments... arguments)
     {
-        connect(item, &QAction::triggered, this, [this, item, handler](bool checked) {
+        connect(item, &QAction::triggered, this, [this, item, operation, arguments...](bool checked) {
             if (item->isCheckable()) {
                 const QSignalBlocker quiet(item);
                 item->setChecked(!checked);
             }
-            act(handler);
+            act(operation, arguments...);
         });
     }
 
     void connectMenu();
     void connectPresses();
     void showCore();
+    void showCoreThenFailure(const std::exception_ptr& failure);
     void refreshMenu();
     void layOutForGame();
 

@@ -42,7 +42,7 @@ QString MapListBox::itemText(int k) const
 void MapListBox::pressItem(int k)
 {
     setSelectedIndex(k);
-    reportPress(onPress_, Qt::LeftButton, itemRect(k).topLeft());
+    onPress_();
 }
 
 void MapListBox::mousePressEvent(QMouseEvent* event)
@@ -52,7 +52,7 @@ void MapListBox::mousePressEvent(QMouseEvent* event)
         if (const QModelIndex item = indexAt(pixelUnder(event->position())); item.isValid()) setSelectedIndex(item.row());
     }
     event->accept();
-    reportPress(onPress_, *event);
+    onPress_();
 }
 
 void MapListBox::mouseDoubleClickEvent(QMouseEvent* event)
@@ -67,10 +67,8 @@ void MapListBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
-    const QModelIndex item = currentIndex();
-    if (item.isValid()) setSelectedIndex(item.row());
-    // At the corner of the list without a current item.
-    reportPress(onPress_, Qt::LeftButton, visualRect(item).topLeft());
+    if (const QModelIndex item = currentIndex(); item.isValid()) setSelectedIndex(item.row());
+    onPress_();
 }
 
 } // namespace lumera

@@ -38,7 +38,7 @@ protected:
 
 private:
     MapListModel model_;
-    PressHandler onPress_;
+    PressHandler onPress_ = [] {};
 };
 
 } // namespace lumera

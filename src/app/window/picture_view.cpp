@@ -40,7 +40,7 @@ void PictureView::keyPressEvent(QKeyEvent* event)
 void PictureView::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    reportPress(onPress_, *event);
+    press();
 }
 
 void PictureView::mouseDoubleClickEvent(QMouseEvent* event)

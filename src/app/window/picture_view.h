@@ -10,14 +10,14 @@ namespace lumera {
 // A visible picture component: shows its picture unscaled at its top left
 // corner, clipped to its size, and reports presses. Tab reaches it (a press
 // does not give it the focus, so the mouse sees no change), and a press key
-// on it is a left press at its corner; while it has the focus a focus frame
+// on it presses it; while it has the focus a focus frame
 // shows where the keyboard is.
 class PictureView : public QWidget {
 public:
     PictureView(QWidget* parent, PictureComponent& picture);
     void setPressHandler(PressHandler handler) { onPress_ = std::move(handler); }
-    // A left press at its corner, as the press keys give one.
-    void press() { reportPress(onPress_, Qt::LeftButton, QPoint(0, 0)); }
+    // A press, as the mouse and the press keys give one.
+    void press() { onPress_(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -27,7 +27,7 @@ protected:
 
 private:
     PictureComponent& picture_;
-    PressHandler onPress_;
+    PressHandler onPress_ = [] {};
 };
 
 } // namespace lumera

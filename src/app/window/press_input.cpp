@@ -1,7 +1,6 @@
 #include "app/window/press_input.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QtMath>
 
 namespace lumera {
@@ -9,16 +8,6 @@ namespace lumera {
 QPoint pixelUnder(const QPointF& position)
 {
     return QPoint(qFloor(position.x()), qFloor(position.y()));
-}
-
-void reportPress(const PressHandler& handler, Qt::MouseButton button, QPoint at)
-{
-    if (handler) handler(button, at.x(), at.y());
-}
-
-void reportPress(const PressHandler& handler, const QMouseEvent& event)
-{
-    reportPress(handler, event.button(), pixelUnder(event.position()));
 }
 
 bool isPressKey(const QKeyEvent& event)
