@@ -269,9 +269,9 @@ def main():
         check(until(lambda: "checked" not in states(grid), events), "and again unchecks it")
 
         # The map chooser.
-        maps = find(window, "list")
-        check(maps is not None and not showing(maps), "the map list is not showing before the chooser opens")
+        check(not showing(find(window, "list")), "no map list shows before the chooser opens")
         act(find(window, "menu item", "Выбрать"))
+        maps = until(lambda: find(window, "list"), events)  # made when the chooser first opens
         check(until(lambda: showing(maps), events), "Выбрать shows the map list")
         check(maps.name == "Карты" and [maps.getChildAtIndex(i).name for i in range(maps.childCount)] ==
               list(MAPS), "the list is named and its items are the maps")
@@ -290,8 +290,10 @@ def main():
 
         # The history: readable only while it shows.
         history = find(window, "text")
-        check(not showing(history) and text_of(history) == "", "the hidden history cannot be read")
+        check(history is None or (not showing(history) and text_of(history) == ""),
+              "the history cannot be read before it opens")
         act(find(window, "menu item", "История"))
+        history = until(lambda: find(window, "text"), events)  # made when it first opens
         check(until(lambda: showing(history), events), "История shows the history")
         check(history.name == "История" and text_of(history).startswith("История"),
               "the history is named and its text reads")

@@ -12,7 +12,6 @@
 #include "app/window/widget_style.h"
 #include "app/window/window_geometry.h"
 #include "art/game_icon.h"
-#include "platform/files/cp1251.h"
 
 namespace lumera {
 
@@ -34,7 +33,13 @@ MainWindow::MainWindow(GameCore& core, ErrorDisplay& errors) : core_(core), erro
     setCentralWidget(clientArea_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     clientArea_->setClientSize(geometry::kDesignClient.width, geometry::kDesignClient.height);
-    overlayPanel_ = new OverlayPanel(clientArea_, core_.mapPreview(), core_.mapNames());
+    overlayPanel_ = new OverlayPanel(clientArea_, OverlayContent{
+                                                      .preview = core_.mapPreview(),
+                                                      .names = core_.mapNames(),
+                                                      .history = core_.history(),
+                                                      .pressMapList = [this] { act(&MainWindow::previewSelectedMap, this); },
+                                                      .pressPreview = [this] { act(&MainWindow::loadPreviewedMap, this); },
+                                                  });
 
     connectPresses();
     connectMenu();
@@ -56,8 +61,6 @@ void MainWindow::start()
 
 void MainWindow::connectPresses()
 {
-    overlayPanel_->mapList().setPressHandler([this] { act(&MainWindow::previewSelectedMap, this); });
-    overlayPanel_->mapPreview().setPressHandler([this] { act(&MainWindow::loadPreviewedMap, this); });
     clientArea_->setKeyboardHandler([this] { announceBoardFocus(*clientArea_); });
     clientArea_->setCursorHandler([this] { announceCursorMove(*clientArea_); });
 }
@@ -99,7 +102,7 @@ void MainWindow::refreshMenu()
             showCheckMark(*menu_.textureSetItems[i], kTextureSetRows[i].set == textureSet);
     if (!overlayPanel_->panelShown()) {
         overlayPanel_->setCaptionShown(false);
-        overlayPanel_->mapList().setSelectedIndex(-1);
+        overlayPanel_->clearSelection();
         menu_.chooseMapCommand->setText(QStringLiteral("Выбрать"));
     } else {
         menu_.chooseMapCommand->setText(QStringLiteral("Отмена"));
@@ -135,18 +138,19 @@ void MainWindow::dealRandomBoard(Difficulty difficulty)
     core_.dealRandom(difficulty);
 }
 
+// From the history the chooser takes its place; otherwise it opens or
+// closes.
 void MainWindow::toggleMapChooser()
 {
-    if (!overlayPanel_->historyShown()) overlayPanel_->setPanelShown(!overlayPanel_->panelShown());
-    overlayPanel_->setHistoryShown(false);
+    const bool panelShown = overlayPanel_->panelShown();
+    overlayPanel_->setShown(overlayPanel_->historyShown() ? panelShown : !panelShown, false);
     core_.changeBackgroundPicture();
 }
 
 void MainWindow::toggleHistory()
 {
     const bool historyWasShown = overlayPanel_->historyShown();
-    overlayPanel_->setPanelShown(!historyWasShown);
-    overlayPanel_->setHistoryShown(!historyWasShown);
+    overlayPanel_->setShown(!historyWasShown, !historyWasShown);
 }
 
 // The preview shows whatever was drawn, also when a bad cell stopped it.
@@ -167,14 +171,9 @@ void MainWindow::showCore()
 {
     if (core_.historyReads() != historyReadsShown_) {
         historyReadsShown_ = core_.historyReads();
-        overlayPanel_->historyView().setPlainText(QString::fromStdString(cp1251ToUtf8(core_.history().text())));
+        overlayPanel_->showHistoryText();
     }
-    MapListBox& mapList = overlayPanel_->mapList();
-    mapList.showAddedNames();
-    const int previewed = core_.previewedMap();
-    overlayPanel_->setPreviewedMapName(previewed >= 0 && previewed < mapList.count() ? mapList.itemText(previewed)
-                                                                                      : QString());
-    overlayPanel_->mapPreview().update();
+    overlayPanel_->showChooser(core_.previewedMap());
     for (const OptionRow& row : kOptionRows) showCheckMark(*menu_.item(row.option), core_.settings().options.*row.option);
     menu_.item(&Options::picturesOff)->setEnabled(core_.picturesAvailable());
     if (core_.laidOut() && !laidOutForGame_) layOutForGame();

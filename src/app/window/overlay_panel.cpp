@@ -9,104 +9,178 @@
 #include "app/access/game_accessibility.h"
 #include "app/window/widget_style.h"
 #include "app/window/window_geometry.h"
+#include "platform/files/cp1251.h"
 
 namespace lumera {
 
-OverlayPanel::OverlayPanel(QWidget* parent, PictureComponent& preview, const MapNames& names)
-    : QFrame(parent), preview_(preview)
+OverlayPanel::OverlayPanel(QWidget* parent, OverlayContent content) : QFrame(parent), content_(std::move(content))
 {
     setGeometry(qRect(geometry::kDesignOverlayPanel));
     setAutoFillBackground(true);
     paint(this, QPalette::Window, kSkyBlue);
     hide();
-    buildMapChooser(preview, names);
-    buildHistoryView();
     updateKeyboardReach(false);
 }
 
-void OverlayPanel::buildMapChooser(PictureComponent& preview, const MapNames& names)
+OverlayPanel::MapChooser& OverlayPanel::chooser()
 {
-    mapPreview_ = new PictureView(this, preview);
-    mapPreview_->setGeometry(qRect(geometry::kDesignMapPreview));
-
-    previewCaption_ = new QLabel(QStringLiteral("Для пpодолжения нажмите на изображение"), this);
-    previewCaption_->setGeometry(qRect(geometry::kDesignPreviewCaption));
-    previewCaption_->setTextFormat(Qt::PlainText);
-    previewCaption_->setWordWrap(true);
-    previewCaption_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    previewCaption_->setFont(pixelFont("MS Serif", 11));
-    // The caption was made for a narrow face: in the faces this machine has
-    // it needs a third line, so the label grows downward just enough.
-    const int captionWidth = previewCaption_->width();
-    previewCaption_->resize(captionWidth,
-                            std::max(previewCaption_->height(), previewCaption_->heightForWidth(captionWidth)));
-    paint(previewCaption_, QPalette::WindowText, kDesktopColour);
-
-    mapList_ = new MapListBox(this, names);
-    mapList_->setGeometry(qRect(geometry::kDesignMapList));
-    mapList_->setFrameShape(QFrame::Box);
-    mapList_->setFrameShadow(QFrame::Plain);
-    mapList_->setLineWidth(1);
-    mapList_->setFont(pixelFont("Book Antiqua", 11, false, true));
-    paint(mapList_, QPalette::Base, kSkyBlue);
-    paint(mapList_, QPalette::Text, rgb(255, 0, 0));
-    // The keyboard goes from the list to the preview, as the player does.
-    QWidget::setTabOrder(mapList_, mapPreview_);
+    if (!chooser_) {
+        chooser_.emplace(makeChooser());
+        // The history, when made first, still lies over the chooser.
+        if (historyView_) historyView_->raise();
+        if (laidOutForGame_) layOutChooserForGame();
+        letKeyboardReachChooser(chooserShown());
+    }
+    return *chooser_;
 }
 
-void OverlayPanel::buildHistoryView()
+OverlayPanel::MapChooser OverlayPanel::makeChooser()
 {
-    historyView_ = new QPlainTextEdit(this);
-    historyView_->setGeometry(qRect(geometry::kDesignHistoryView));
-    historyView_->setReadOnly(true);
-    historyView_->setEnabled(false);
-    historyView_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    historyView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    historyView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    historyView_->setFont(pixelFont("Comic Sans MS", 11, true));
-    paint(historyView_, QPalette::Base, kInfoBackgroundColour);
-    paint(historyView_, QPalette::Text, kBlack);
-    historyView_->hide();
+    auto* preview = new PictureView(this, content_.preview);
+    preview->setGeometry(qRect(geometry::kDesignMapPreview));
+    preview->setPressHandler(content_.pressPreview);
+    preview->show();
+
+    auto* caption = new QLabel(QStringLiteral("Для пpодолжения нажмите на изображение"), this);
+    caption->setGeometry(qRect(geometry::kDesignPreviewCaption));
+    caption->setTextFormat(Qt::PlainText);
+    caption->setWordWrap(true);
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    caption->setFont(pixelFont("MS Serif", 11));
+    // The caption was made for a narrow face: in the faces this machine has
+    // it needs a third line, so the label grows downward just enough.
+    const int captionWidth = caption->width();
+    caption->resize(captionWidth, std::max(caption->height(), caption->heightForWidth(captionWidth)));
+    paint(caption, QPalette::WindowText, kDesktopColour);
+    caption->setVisible(captionShown_);
+
+    auto* list = new MapListBox(this, content_.names);
+    list->setGeometry(qRect(geometry::kDesignMapList));
+    list->setFrameShape(QFrame::Box);
+    list->setFrameShadow(QFrame::Plain);
+    list->setLineWidth(1);
+    list->setFont(pixelFont("Book Antiqua", 11, false, true));
+    paint(list, QPalette::Base, kSkyBlue);
+    paint(list, QPalette::Text, rgb(255, 0, 0));
+    list->setPressHandler(content_.pressMapList);
+    list->showAddedNames();
+    list->show();
+    // The keyboard goes from the list to the preview, as the player does.
+    QWidget::setTabOrder(list, preview);
+    return MapChooser{*list, *preview, *caption};
+}
+
+QPlainTextEdit& OverlayPanel::historyView()
+{
+    if (!historyView_) {
+        historyView_ = makeHistoryView();
+        if (laidOutForGame_) layOutHistoryForGame();
+        showHistoryText();
+    }
+    return *historyView_;
+}
+
+QPlainTextEdit* OverlayPanel::makeHistoryView()
+{
+    auto* view = new QPlainTextEdit(this);
+    view->setGeometry(qRect(geometry::kDesignHistoryView));
+    view->setReadOnly(true);
+    view->setEnabled(false);
+    view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setFont(pixelFont("Comic Sans MS", 11, true));
+    paint(view, QPalette::Base, kInfoBackgroundColour);
+    paint(view, QPalette::Text, kBlack);
+    view->setVisible(historyShown_);
+    return view;
+}
+
+void OverlayPanel::showHistoryText()
+{
+    if (historyView_)
+        historyView_->setPlainText(QString::fromStdString(cp1251ToUtf8(content_.history.text())));
+}
+
+void OverlayPanel::showChooser(int previewedMap)
+{
+    if (!chooser_) return;
+    MapListBox& list = chooser_->list;
+    list.showAddedNames();
+    setPreviewedMapName(previewedMap >= 0 && previewedMap < list.count() ? list.itemText(previewedMap) : QString());
+    chooser_->preview.update();
+}
+
+void OverlayPanel::clearSelection()
+{
+    if (chooser_) chooser_->list.setSelectedIndex(-1);
 }
 
 void OverlayPanel::layOutForGame()
 {
     using namespace geometry;
+    laidOutForGame_ = true;
     resize(kOverlayPanel.width, kOverlayPanel.height);
-    historyView_->setGeometry(qRect(kHistoryView));
+    if (historyView_) layOutHistoryForGame();
     move(kOverlayPanel.x, kOverlayPanel.y);
-    mapList_->move(kMapList.x, kMapList.y);
-    mapPreview_->setGeometry(kMapPreviewLeft, mapPreview_->y(), preview_.width(), preview_.height());
-    mapList_->resize(kMapList.width, kMapList.height);
-    previewCaption_->move(kPreviewCaption.x, kPreviewCaption.y);
+    if (chooser_) layOutChooserForGame();
 }
 
-void OverlayPanel::setPanelShown(bool shown)
+void OverlayPanel::layOutHistoryForGame()
 {
+    historyView_->setGeometry(qRect(geometry::kHistoryView));
+}
+
+void OverlayPanel::layOutChooserForGame()
+{
+    using namespace geometry;
+    PictureView& preview = chooser_->preview;
+    chooser_->list.move(kMapList.x, kMapList.y);
+    preview.setGeometry(kMapPreviewLeft, preview.y(), content_.preview.width(), content_.preview.height());
+    chooser_->list.resize(kMapList.width, kMapList.height);
+    chooser_->caption.move(kPreviewCaption.x, kPreviewCaption.y);
+}
+
+void OverlayPanel::setShown(bool panel, bool history)
+{
+    if (panel == panelShown_ && history == historyShown_) return;
     const bool chooserWasShown = chooserShown();
-    setShown(panelShown_, this, shown);
+    if (panel && !history) chooser();
+    historyShown_ = history;
+    if (panel && history) historyView();
+    if (historyView_) historyView_->setVisible(history);
+    if (panel != panelShown_) {
+        panelShown_ = panel;
+        setVisible(panel);
+    }
     updateKeyboardReach(chooserWasShown);
 }
 
-void OverlayPanel::setHistoryShown(bool shown)
+void OverlayPanel::setCaptionShown(bool shown)
 {
-    const bool chooserWasShown = chooserShown();
-    setShown(historyShown_, historyView_, shown);
-    updateKeyboardReach(chooserWasShown);
+    if (shown == captionShown_) return;
+    captionShown_ = shown;
+    if (chooser_) chooser_->caption.setVisible(shown);
+}
+
+void OverlayPanel::letKeyboardReachChooser(bool reachable)
+{
+    if (!chooser_) return;
+    chooser_->list.setFocusPolicy(reachable ? Qt::StrongFocus : Qt::NoFocus);
+    chooser_->preview.setFocusPolicy(reachable ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void OverlayPanel::updateKeyboardReach(bool chooserWasShown)
 {
     const bool reachable = chooserShown();
-    mapList_->setFocusPolicy(reachable ? Qt::StrongFocus : Qt::NoFocus);
-    mapPreview_->setFocusPolicy(reachable ? Qt::TabFocus : Qt::NoFocus);
+    letKeyboardReachChooser(reachable);
     // The board beneath takes the keyboard only while the panel leaves it
     // uncovered.
     QWidget& board = *parentWidget();
     board.setFocusPolicy(panelShown_ ? Qt::NoFocus : Qt::StrongFocus);
     QWidget* focus = window()->focusWidget();
     if (reachable && !chooserWasShown) {
-        mapList_->setFocus(Qt::OtherFocusReason);
+        chooser_->list.setFocus(Qt::OtherFocusReason);
     } else if (panelShown_ && focus == &board) {
         // Under the history: keys go to the window, and the menu bar takes
         // them when it has a title highlighted.
@@ -129,14 +203,7 @@ void OverlayPanel::setPreviewedMapName(const QString& name)
 {
     if (name == previewedMapName_) return;
     previewedMapName_ = name;
-    announceRename(*mapPreview_);
-}
-
-void OverlayPanel::setShown(bool& flag, QWidget* part, bool shown)
-{
-    if (shown == flag) return;
-    flag = shown;
-    part->setVisible(shown);
+    announceRename(chooser_->preview);
 }
 
 void OverlayPanel::mousePressEvent(QMouseEvent* event) { event->accept(); }
