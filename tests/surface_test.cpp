@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <set>
 
 #include "pixel_check.h"
@@ -31,6 +33,28 @@ TEST(Surface, StartsWhiteWithTheInitialDrawingState)
     EXPECT_EQ(surface.fontFace(), "MS Sans Serif");
     EXPECT_EQ(surface.penX(), 0);
     EXPECT_EQ(surface.penY(), 0);
+}
+
+// A surface's rows start on 64-byte lines, so some bytes after each row's
+// pixels belong to no pixel. They are zero whatever the memory held before:
+// the surface's bytes, read whole, follow from its pixels alone.
+TEST(Surface, TheBytesAfterEachRowAreZeroWhateverTheMemoryHeldBefore)
+{
+    constexpr int kHeight = 9;
+    for (const int width : {1, 7, 17, 600}) {
+        const std::size_t stride = (static_cast<std::size_t>(width) * 4 + 63) / 64 * 64;
+        void* used = std::aligned_alloc(64, stride * kHeight); // as the last owner of that memory left it
+        ASSERT_NE(used, nullptr);
+        std::memset(used, 0xA5, stride * kHeight);
+        std::free(used);
+
+        const Surface surface(width, kHeight, kRed);
+        const QImage& image = surface.image();
+        ASSERT_EQ(static_cast<std::size_t>(image.bytesPerLine()), stride);
+        for (int y = 0; y < kHeight; ++y)
+            for (std::size_t x = static_cast<std::size_t>(width) * 4; x < stride; ++x)
+                ASSERT_EQ(image.constScanLine(y)[x], 0) << width << " wide, row " << y << ", byte " << x;
+    }
 }
 
 TEST(Surface, BrushReadsBackExactlyAsSet)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/drawing/glyph_cache.h"
 
@@ -37,6 +38,14 @@ QImage imageWithAlignedRows(int width, int height)
     if (bytes == 0 || bytes > (std::size_t{1} << 30)) return QImage(width, height, QImage::Format_RGB32);
     void* data = std::aligned_alloc(kLine, bytes);
     if (!data) return QImage();
+    // The bytes after each row's pixels belong to no pixel and are never
+    // drawn: zeroed, so the surface's bytes are the same whatever the
+    // allocator left there (a frame read whole is then a function of its
+    // pixels alone).
+    const std::size_t pixelBytes = static_cast<std::size_t>(width) * 4;
+    if (stride > pixelBytes)
+        for (std::size_t row = 0; row < static_cast<std::size_t>(height); ++row)
+            std::memset(static_cast<uchar*>(data) + row * stride + pixelBytes, 0, stride - pixelBytes);
     return QImage(static_cast<uchar*>(data), width, height, static_cast<qsizetype>(stride), QImage::Format_RGB32,
                   [](void* memory) { std::free(memory); }, data);
 }
