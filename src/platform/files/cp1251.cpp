@@ -56,7 +56,8 @@ private:
 std::array<char32_t, 256> buildUnicodeTable()
 {
     std::array<char32_t, 256> table{};
-    Converter toUtf32("UTF-32LE", "CP1251");
+    // UCS-4LE is built into the C library; UTF-32 would load a module of its own.
+    Converter toUtf32("UCS-4LE", "CP1251");
     for (unsigned byte = 0; byte < 256; ++byte) {
         const char input = static_cast<char>(byte);
         const std::string wide = toUtf32.convert(std::string_view(&input, 1), std::string_view("\xFD\xFF\x00\x00", 4), false);
