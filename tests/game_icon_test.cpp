@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "art/game_icon.h"
+#include "art/window_icon.h"
 
 namespace lumera {
 namespace {
@@ -57,6 +58,7 @@ TEST(GameIcon, EverySizeShowsFourBevelledTiles)
     }
 }
 
+// Drawn at build time: the same pixels as drawing it now.
 TEST(GameIcon, TheWindowIconIsTheThirtyTwoPixelOne)
 {
     const QImage window = windowIcon32().pixmap(32, 32).toImage().convertToFormat(QImage::Format_RGB32);

@@ -8,7 +8,7 @@
 #include "app/desktop/window_system.h"
 #include "app/window/app_title.h"
 #include "app/window/main_window.h"
-#include "art/game_icon.h"
+#include "art/window_icon.h"
 
 namespace {
 

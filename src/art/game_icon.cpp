@@ -1,10 +1,9 @@
 #include "art/game_icon.h"
 
 #include <QPainter>
-#include <QPixmap>
 #include <algorithm>
 #include <charconv>
-#include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace lumera {
@@ -58,9 +57,11 @@ const IconDescription& description()
 // A grid line's pixel at `size`: rounding every edge (not every width) keeps
 // touching rectangles touching and each at least as wide as its neighbours'
 // rounding allows.
+// In whole numbers, halves up (every value here is at least 0).
 int snapped(int gridPosition, int size)
 {
-    return static_cast<int>(std::lround(static_cast<double>(gridPosition) * size / kGrid));
+    const std::int64_t doubled = 2 * std::int64_t{gridPosition} * size;
+    return static_cast<int>((doubled + kGrid) / (2 * kGrid));
 }
 
 // Independent of the locale, which may write a decimal comma.
@@ -124,11 +125,6 @@ std::string gameIconSvg()
     }
     svg += "</svg>\n";
     return svg;
-}
-
-QIcon windowIcon32()
-{
-    return QIcon(QPixmap::fromImage(gameIconImage(32)));
 }
 
 } // namespace lumera

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QIcon>
 #include <QImage>
 #include <array>
 #include <string>
@@ -20,8 +19,5 @@ QImage gameIconImage(int size);
 
 // The same icon as a scalable SVG document.
 std::string gameIconSvg();
-
-// The window's own 32 x 32 icon.
-QIcon windowIcon32();
 
 } // namespace lumera

@@ -11,7 +11,7 @@
 #include "app/window/menu_keys.h"
 #include "app/window/widget_style.h"
 #include "app/window/window_geometry.h"
-#include "art/game_icon.h"
+#include "art/window_icon.h"
 
 namespace lumera {
 
