@@ -49,10 +49,12 @@ ClientArea::ClientArea(QWidget* parent, BoardPresses& presses) : QWidget(parent)
 void ClientArea::setClientSize(int width, int height)
 {
     if (width == width_ && height == height_) return;
-    keepShownPixels();
-    Surface resized(width, height, kButtonFaceColour);
-    Surface::copy(resized, resized.bounds(), surface_, resized.bounds());
-    surface_ = std::move(resized);
+    if (!plain_) {
+        keepShownPixels();
+        Surface resized(width, height, kButtonFaceColour);
+        Surface::copy(resized, resized.bounds(), surface_, resized.bounds());
+        surface_ = std::move(resized);
+    }
     width_ = width;
     height_ = height;
     setFixedSize(width, height);
@@ -64,10 +66,11 @@ void ClientArea::present(const Surface& frame)
     if (frame.width() == width_ && frame.height() == height_) {
         presented_ = &frame;
         surface_ = Surface();
+        plain_ = false;
     } else {
-        keepShownPixels();
-        Surface::copy(surface_, frame.bounds(), frame, frame.bounds());
-        copied_ = CopiedFrame{&frame, frame.version(), surface_.version()};
+        Surface& own = ownPixels();
+        Surface::copy(own, frame.bounds(), frame, frame.bounds());
+        copied_ = CopiedFrame{&frame, frame.version(), own.version()};
     }
     update();
 }
@@ -75,8 +78,24 @@ void ClientArea::present(const Surface& frame)
 bool ClientArea::shows(const Surface& frame) const
 {
     if (presented_) return presented_ == &frame;
-    return copied_.frame == &frame && copied_.frameVersion == frame.version() &&
+    return !plain_ && copied_.frame == &frame && copied_.frameVersion == frame.version() &&
            copied_.shownVersion == surface_.version();
+}
+
+const Surface& ClientArea::shown() const
+{
+    if (presented_) return *presented_;
+    return const_cast<ClientArea*>(this)->ownPixels();
+}
+
+Surface& ClientArea::ownPixels()
+{
+    if (plain_) {
+        surface_ = Surface(width_, height_, kButtonFaceColour);
+        plain_ = false;
+    }
+    keepShownPixels();
+    return surface_;
 }
 
 void ClientArea::keepShownPixels()
@@ -114,7 +133,8 @@ QPoint ClientArea::cursorCentre() const
 void ClientArea::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.drawImage(event->rect().topLeft(), shown().image(), event->rect());
+    if (plain_) painter.fillRect(event->rect(), qColour(kButtonFaceColour));
+    else painter.drawImage(event->rect().topLeft(), shown().image(), event->rect());
     if (cursorDrawn()) drawCursor(painter, cursor_.cell());
 }
 

@@ -22,6 +22,7 @@ namespace lumera {
 // the same a mouse gives). A press of any mouse button hides the
 // cursor until the next cursor key.
 //
+// Until a frame is shown the area is the button face colour, drawn as such.
 // A frame that covers the area exactly is shown from its own pixels, not
 // copied: copying 1.2 MB at every tick would cost as much as drawing it, and
 // the area then holds no pixels of its own. The core writes its frame only
@@ -40,7 +41,7 @@ public:
     // was resized since, or the frame changed since it was copied.
     bool shows(const Surface& frame) const;
     // What a repaint draws.
-    const Surface& shown() const { return presented_ ? *presented_ : surface_; }
+    const Surface& shown() const;
 
     // Called when the board takes the keyboard, and when the cursor shows,
     // moves or hides.
@@ -84,6 +85,8 @@ private:
 
     // Makes what is shown independent of the presented frame's pixels.
     void keepShownPixels();
+    // The area's own pixels, made from the button face when it had none.
+    Surface& ownPixels();
 
     // A frame of another size than the area, copied into it.
     struct CopiedFrame {
@@ -95,6 +98,9 @@ private:
     int width_ = 0;
     int height_ = 0;
     Surface surface_; // what is shown while no frame is presented; empty while one is
+    // Nothing shown yet but the button face: no pixels of its own are kept
+    // until something else is shown, so the start fills none.
+    bool plain_ = true;
     const Surface* presented_ = nullptr;
     CopiedFrame copied_;
     BoardPresses& presses_;
