@@ -179,21 +179,17 @@ void ClientArea::keyPressEvent(QKeyEvent* event)
         presses_.pressBoard(Qt::LeftButton, cursorCentre());
         presses_.releaseBoard();
     } else if (event->key() == Qt::Key_Shift) {
-        if (!keyPreviewHeld_) pressKeyPreview();
+        // The right button's preview at the cursor, following it until
+        // Shift comes up or the board loses the keyboard.
+        if (keyPreviewHeld_) return;
+        keyPreviewHeld_ = true;
+        presses_.pressBoard(Qt::RightButton, cursorCentre());
     } else if (cursor_.takeKey(event->key())) {
         moveCursor(was);
         if (keyPreviewHeld_) presses_.pressBoard(Qt::RightButton, cursorCentre());
     } else {
         QWidget::keyPressEvent(event);
     }
-}
-
-// Shift's preview follows the cursor until Shift comes up or the board
-// loses the keyboard.
-void ClientArea::pressKeyPreview()
-{
-    keyPreviewHeld_ = true;
-    presses_.pressBoard(Qt::RightButton, cursorCentre());
 }
 
 void ClientArea::keyReleaseEvent(QKeyEvent* event)

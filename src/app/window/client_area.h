@@ -80,7 +80,6 @@ private:
     void moveCursor(Cell was);
     void showCursor();
     QPoint cursorCentre() const;
-    void pressKeyPreview();
     void endKeyPreview();
 
     // Makes what is shown independent of the presented frame's pixels.
