@@ -49,7 +49,7 @@ ClientArea::ClientArea(QWidget* parent, BoardPresses& presses) : QWidget(parent)
 void ClientArea::setClientSize(int width, int height)
 {
     if (width == width_ && height == height_) return;
-    if (!plain_) {
+    if (!plain()) {
         keepShownPixels();
         Surface resized(width, height, kButtonFaceColour);
         Surface::copy(resized, resized.bounds(), surface_, resized.bounds());
@@ -66,7 +66,6 @@ void ClientArea::present(const Surface& frame)
     if (frame.width() == width_ && frame.height() == height_) {
         presented_ = &frame;
         surface_ = Surface();
-        plain_ = false;
     } else {
         Surface& own = ownPixels();
         Surface::copy(own, frame.bounds(), frame, frame.bounds());
@@ -78,24 +77,27 @@ void ClientArea::present(const Surface& frame)
 bool ClientArea::shows(const Surface& frame) const
 {
     if (presented_) return presented_ == &frame;
-    return !plain_ && copied_.frame == &frame && copied_.frameVersion == frame.version() &&
+    return copied_.frame == &frame && copied_.frameVersion == frame.version() &&
            copied_.shownVersion == surface_.version();
 }
 
 const Surface& ClientArea::shown() const
 {
     if (presented_) return *presented_;
-    return const_cast<ClientArea*>(this)->ownPixels();
+    fillIfPlain();
+    return surface_;
 }
 
 Surface& ClientArea::ownPixels()
 {
-    if (plain_) {
-        surface_ = Surface(width_, height_, kButtonFaceColour);
-        plain_ = false;
-    }
     keepShownPixels();
+    fillIfPlain();
     return surface_;
+}
+
+void ClientArea::fillIfPlain() const
+{
+    if (plain()) surface_ = Surface(width_, height_, kButtonFaceColour);
 }
 
 void ClientArea::keepShownPixels()
@@ -133,7 +135,7 @@ QPoint ClientArea::cursorCentre() const
 void ClientArea::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    if (plain_) painter.fillRect(event->rect(), qColour(kButtonFaceColour));
+    if (plain()) painter.fillRect(event->rect(), qColour(kButtonFaceColour));
     else painter.drawImage(event->rect().topLeft(), shown().image(), event->rect());
     if (cursorDrawn()) drawCursor(painter, cursor_.cell());
 }

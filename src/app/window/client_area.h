@@ -86,6 +86,10 @@ private:
     void keepShownPixels();
     // The area's own pixels, made from the button face when it had none.
     Surface& ownPixels();
+    // Nothing shown yet but the button face: no pixels of its own are kept
+    // until something else is shown (or asked for), so the start fills none.
+    bool plain() const { return !presented_ && surface_.width() == 0; }
+    void fillIfPlain() const;
 
     // A frame of another size than the area, copied into it.
     struct CopiedFrame {
@@ -96,10 +100,9 @@ private:
 
     int width_ = 0;
     int height_ = 0;
-    Surface surface_; // what is shown while no frame is presented; empty while one is
-    // Nothing shown yet but the button face: no pixels of its own are kept
-    // until something else is shown, so the start fills none.
-    bool plain_ = true;
+    // What is shown while no frame is presented; empty while one is, and
+    // while the area is plain (made when first asked for).
+    mutable Surface surface_;
     const Surface* presented_ = nullptr;
     CopiedFrame copied_;
     BoardPresses& presses_;
