@@ -41,7 +41,7 @@ MainWindow::MainWindow(GameCore& core, ErrorDisplay& errors) : core_(core), erro
                                                       .pressPreview = [this] { act(&MainWindow::loadPreviewedMap, this); },
                                                   });
 
-    connectPresses();
+    connectAnnouncements();
     connectMenu();
     clientArea_->setFocus(Qt::OtherFocusReason);
     clock_.setHandler([this] { runGuarded(errors_, [this] { runWindowTick(); }); });
@@ -59,7 +59,7 @@ void MainWindow::start()
     act(&GameCore::start, core_);
 }
 
-void MainWindow::connectPresses()
+void MainWindow::connectAnnouncements()
 {
     clientArea_->setKeyboardHandler([this] { announceBoardFocus(*clientArea_); });
     clientArea_->setCursorHandler([this] { announceCursorMove(*clientArea_); });

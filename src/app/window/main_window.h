@@ -103,7 +103,7 @@ private:
     }
 
     void connectMenu();
-    void connectPresses();
+    void connectAnnouncements();
     void showCore();
     void showCoreThenFailure(const std::exception_ptr& failure);
     void refreshMenu();

@@ -45,14 +45,11 @@ public:
     PictureView& mapPreview() { return chooser().preview; }
     QLabel& previewCaption() { return chooser().caption; }
     QPlainTextEdit& historyView();
-    bool chooserMade() const { return chooser_.has_value(); }
-    bool historyViewMade() const { return historyView_ != nullptr; }
 
     // Setting the value a flag holds changes nothing.
     bool panelShown() const { return panelShown_; }
     void setPanelShown(bool shown) { setShown(shown, historyShown_); }
     bool historyShown() const { return historyShown_; }
-    void setHistoryShown(bool shown) { setShown(panelShown_, shown); }
     // Both flags at once: a part that would show only between two steps is
     // neither shown nor made.
     void setShown(bool panel, bool history);
