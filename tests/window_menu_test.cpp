@@ -56,6 +56,11 @@ TEST_P(WindowOverlay, FlagsAndCaptionsAfterTheNextTick)
     EXPECT_EQ(w->overlayPanel().historyShown(), c.history);
     EXPECT_EQ(w->overlayPanel().isVisible(), c.panel);
     EXPECT_EQ(w->overlayPanel().historyView().isVisible(), c.panel && c.history); // on screen only with both flags
+    if (c.panel && c.history) { // and over the chooser, whichever of them was made first
+        OverlayPanel& overlay = w->overlayPanel();
+        QWidget* seen = overlay.childAt(overlay.rect().center());
+        EXPECT_TRUE(seen == &overlay.historyView() || overlay.historyView().isAncestorOf(seen));
+    }
     EXPECT_EQ(w->menu().chooseMapCommand->text(), QString::fromUtf8(c.chooserCaption));
     EXPECT_EQ(w->menu().historyCommand->text(), QString::fromUtf8(c.historyCaption));
 }
@@ -70,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         OverlayCase{"ChooserClosed", {menu::chooseMap, menu::chooseMap}, false, false, "Выбрать", "История"},
         OverlayCase{"HistoryTurnsIntoChooser", {menu::history, menu::chooseMap}, true, false, "Отмена", "История"},
         OverlayCase{"HistoryFromChooser", {menu::chooseMap, menu::history}, true, true, "Отмена", "Закрыть историю"},
+        OverlayCase{"HistoryOverAChooserMadeAfterIt", {menu::history, menu::chooseMap, menu::history}, true, true, "Отмена", "Закрыть историю"},
         OverlayCase{"DifficultyLeavesHistoryFlag", {menu::history, menu::easyBoard}, false, true, "Выбрать", "Закрыть историю"},
         OverlayCase{"ThenCloseHistoryChangesNothingVisible", {menu::history, menu::easyBoard, menu::history}, false, false, "Выбрать", "История"},
         OverlayCase{"ThenHistoryShowsAgain", {menu::history, menu::easyBoard, menu::history, menu::history}, true, true, "Отмена", "Закрыть историю"},
